@@ -1,0 +1,31 @@
+#include "platform/Event.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace eng {
+
+bool CallOperation(GameObject& target, const ComponentType& type, const ComponentType::Operation& op,
+                   const Value& argument, std::string& error) {
+    for (auto& c : target.components()) {
+        if (c->type() == &type && !c->destroyed()) return op.call(*c, argument, error);
+    }
+    error = "object '" + target.name + "' has no component " + type.name;
+    return false;
+}
+
+void Event::Invoke() const {
+    // Copy: an operation may rebuild the list it was called from.
+    auto bindings = bindings_;
+    auto listeners = listeners_;
+    for (auto& b : bindings) {
+        GameObject* target = b.target.get();
+        if (!target || !b.type || !b.operation) continue;
+        std::string error;
+        if (!CallOperation(*target, *b.type, *b.operation, b.argument, error))
+            Log::Warning("event binding " + b.type->name + "." + b.operation->name + ": " + error);
+    }
+    for (auto& l : listeners) l();
+}
+
+} // namespace eng
