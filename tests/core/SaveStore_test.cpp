@@ -290,6 +290,7 @@ struct Damage {
     const char* name;
     void (*make)(const fs::path& dir);
 };
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 void makeStoreWithKeys(const fs::path& dir, int count) {
     core::SaveStore store(dir);
