@@ -28,6 +28,17 @@ constexpr int kBusyTimeoutMs = 50;
 // A failing commit is retried every frame; the log hears about it once and
 // then every this many failures.
 constexpr int kFailureLogInterval = 600;
+// Keys and strings above this size are refused at the write. Nothing in the
+// game comes near it, and a value too large for SQLite would otherwise make
+// every later commit fail with it.
+constexpr std::size_t kMaxBytes = std::size_t{1} << 24;
+
+bool refused(std::string_view key, std::size_t valueBytes) {
+    if (key.size() <= kMaxBytes && valueBytes <= kMaxBytes) return false;
+    eng::Log::Error("save store: refused a write of " + std::to_string(key.size() + valueBytes) +
+                    " bytes (key starts \"" + std::string(key.substr(0, 40)) + "\")");
+    return true;
+}
 
 SaveStore*& currentSlot() {
     static SaveStore* current = nullptr;
@@ -250,6 +261,7 @@ void SaveStore::markDirty(Map::value_type& item) {
 }
 
 void SaveStore::SetInt(std::string_view key, std::int32_t value) {
+    if (refused(key, 0)) return;
     const auto it = values_.find(key);
     if (it == values_.end()) {
         markDirty(*values_.emplace(std::string(key), Entry{Value(std::in_place_type<std::int32_t>, value)}).first);
@@ -262,6 +274,7 @@ void SaveStore::SetInt(std::string_view key, std::int32_t value) {
 }
 
 void SaveStore::SetFloat(std::string_view key, float value) {
+    if (refused(key, 0)) return;
     const auto it = values_.find(key);
     if (it == values_.end()) {
         markDirty(*values_.emplace(std::string(key), Entry{Value(std::in_place_type<float>, value)}).first);
@@ -277,6 +290,7 @@ void SaveStore::SetFloat(std::string_view key, float value) {
 }
 
 void SaveStore::SetString(std::string_view key, std::string_view value) {
+    if (refused(key, value.size())) return;
     const auto it = values_.find(key);
     if (it == values_.end()) {
         markDirty(*values_.emplace(std::string(key), Entry{Value(std::in_place_type<std::string>, value)}).first);

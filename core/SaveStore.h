@@ -65,6 +65,8 @@ public:
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // (A key or string over 16 MiB is refused with a logged error; the old
+    // value stays.)
     // True if the key holds a value of any type.
     bool HasKey(std::string_view key) const;
     void DeleteAll();
@@ -105,7 +107,6 @@ private:
     };
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
-    template <typename T> void set(std::string_view key, T&& value);
     void markDirty(Map::value_type& item);
     bool commit();
     bool openFile();

@@ -218,6 +218,20 @@ TEST(SaveStore, FailedCommitKeepsValuesAndRetries) {
     EXPECT_EQ(reopened.GetInt("Coins"), 43);
 }
 
+TEST(SaveStore, OversizedWriteIsRefusedAndLosesNothing) {
+    TempDir dir;
+    LogCapture log(dir.path());
+    core::SaveStore store(dir.path());
+    store.SetString("PlayerName", "Ann");
+    store.SetString("PlayerName", std::string((std::size_t{1} << 24) + 1, 'x'));
+    store.SetInt(std::string((std::size_t{1} << 24) + 1, 'k'), 1);
+    store.SetInt("Coins", 5);
+    EXPECT_EQ(store.GetString("PlayerName"), "Ann");
+    EXPECT_TRUE(store.EndFrame());
+    EXPECT_EQ(store.Snapshot().size(), 2u);
+    EXPECT_NE(log.Text().find("[error] save store: refused a write"), std::string::npos);
+}
+
 TEST(SaveStore, SnapshotIsSortedAndTyped) {
     core::SaveStore store;
     store.SetString("b", "text");
