@@ -5,7 +5,8 @@
 
 namespace eng {
 
-GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world), transform_(*this) {}
+GameObject::GameObject(World& world, std::string n)
+    : name(std::move(n)), world_(&world), id_(world.nextId_++), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

@@ -48,7 +48,6 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::Register(std::unique_ptr<GameObject> object) {
     object->staged_ = false;
-    object->id_ = nextId_++;
     byId_[object->id_] = object.get();
     objects_.push_back(std::move(object));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +84,7 @@ public:
     const std::string& pendingScene() const { return pendingScene_; }
     // A scene that failed to load: the automation stops on it.
     const std::string& lastLoadError() const { return lastLoadError_; }
+    std::string TakeLoadError() { return std::exchange(lastLoadError_, {}); }
     SceneLoader& loader() { return *loader_; }
 
     // --- Time and frames ----------------------------------------------------

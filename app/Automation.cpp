@@ -1,0 +1,233 @@
+#include "app/Automation.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "app/Game.h"
+#include "platform/Commands.h"
+#include "platform/Event.h"
+#include "platform/Registry.h"
+#include "platform/Value.h"
+
+namespace app {
+namespace {
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0f;
+}
+
+std::string JsonEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\', out += c;
+        else if (c == '\n') out += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else out += c;
+    }
+    return out;
+}
+
+std::string Number(double v) {
+    if (!std::isfinite(v)) return "0";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
+// The rest of the line after the first `n` words (for string values with spaces).
+std::string RestAfterWords(const std::string& line, int n) {
+    size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? std::string() : line.substr(pos);
+}
+} // namespace
+
+bool Automation::Run(const std::vector<std::string>& commands) {
+    for (const std::string& c : commands) {
+        if (game_.quitRequested()) return true;
+        std::string error;
+        if (!Execute(c, error)) {
+            std::fprintf(stderr, "error: %s: %s\n", c.c_str(), error.c_str());
+            std::fflush(stdout);
+            return false;
+        }
+        std::fflush(stdout);
+    }
+    return true;
+}
+
+bool Automation::RunFrames(long long frames, std::string& error) {
+    for (long long i = 0; i < frames && !game_.quitRequested(); ++i) {
+        game_.RunFrame();
+        if (game_.TakeLoadError(error)) return false;
+    }
+    return true;
+}
+
+template <class Done>
+bool Automation::RunUntil(Done done, float seconds, const std::string& what, std::string& error) {
+    long long limit = (long long)std::ceil(seconds * 60.0f);
+    for (long long i = 0; !done(); ++i) {
+        if (i >= limit) {
+            error = what + " did not happen within " + Number(seconds) + " s";
+            return false;
+        }
+        if (game_.quitRequested()) {
+            error = "the game quit first";
+            return false;
+        }
+        game_.RunFrame();
+        if (game_.TakeLoadError(error)) return false;
+    }
+    return true;
+}
+
+std::string Automation::Status() {
+    eng::World& w = game_.world();
+    std::string s = "{\"scene\": \"" + JsonEscape(w.activeSceneName()) + "\", \"time\": " + Number(w.time().time) +
+                    ", \"timeScale\": " + Number(w.time().timeScale);
+    if (eng::GameObject* car = w.FindWithTag("Player")) {
+        eng::Vec3 p = car->transform().position();
+        float speed = 0.0f;
+        if (const auto* probe = eng::Commands::Instance().Find("__speed")) {
+            std::string out, err;
+            if ((*probe)({}, out, err)) speed = std::strtof(out.c_str(), nullptr);
+        }
+        s += ", \"car\": {\"x\": " + Number(p.x) + ", \"y\": " + Number(p.y) + ", \"speed\": " + Number(speed) + "}";
+    }
+    return s + "}";
+}
+
+bool Automation::Execute(const std::string& line, std::string& error) {
+    auto w = Words(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    eng::World& world = game_.world();
+    core::SaveStore& store = game_.store();
+    float seconds = 0.0f;
+
+    if (cmd == "wait") {
+        if (w.size() != 2 || !ParseSeconds(w[1], seconds)) return error = "usage: wait SECONDS", false;
+        return RunFrames((long long)std::llround(seconds * 60.0), error);
+    }
+    if (cmd == "frames") {
+        long long n = 0;
+        if (w.size() != 2 || std::from_chars(w[1].data(), w[1].data() + w[1].size(), n).ec != std::errc() || n < 0)
+            return error = "usage: frames N", false;
+        return RunFrames(n, error);
+    }
+    if (cmd == "load") {
+        if (w.size() != 2) return error = "usage: load SCENE", false;
+        if (!world.LoadScene(w[1])) return error = "no scene '" + w[1] + "' in the build list", false;
+        return RunFrames(1, error);
+    }
+    if (cmd == "waitscene" || cmd == "waitactive") {
+        if (w.size() < 2 || w.size() > 3) return error = "usage: " + cmd + " NAME [SECONDS]", false;
+        seconds = 30.0f;
+        if (w.size() == 3 && !ParseSeconds(w[2], seconds)) return error = "bad number of seconds '" + w[2] + "'", false;
+        const std::string name = w[1];
+        if (cmd == "waitscene")
+            return RunUntil([&] { return world.activeSceneName() == name && world.pendingScene().empty(); }, seconds,
+                            "scene " + name, error);
+        return RunUntil([&] { return world.Find(name) != nullptr; }, seconds, "object " + name + " active", error);
+    }
+    if (cmd == "prefs") {
+        if (w.size() >= 2 && w[1] == "flush" && w.size() == 2) {
+            if (!store.Flush() && store.IsPersistent()) return error = "the store could not be written", false;
+            return true;
+        }
+        if (w.size() >= 2 && w[1] == "dump" && w.size() == 2) {
+            for (auto& [key, value] : store.Snapshot()) std::printf("%s=%s\n", key.c_str(), core::ValueText(value).c_str());
+            return true;
+        }
+        if (w.size() == 3 && w[1] == "get") {
+            std::string text;
+            for (auto& [key, value] : store.Snapshot())
+                if (key == w[2]) text = core::ValueText(value);
+            std::printf("%s=%s\n", w[2].c_str(), text.c_str());
+            return true;
+        }
+        if (w.size() >= 5 && w[1] == "set") {
+            const std::string& key = w[2];
+            const std::string& type = w[3];
+            if (type == "int") {
+                int v = 0;
+                auto r = std::from_chars(w[4].data(), w[4].data() + w[4].size(), v);
+                if (w.size() != 5 || r.ec != std::errc() || r.ptr != w[4].data() + w[4].size())
+                    return error = "'" + w[4] + "' is not a 32-bit integer", false;
+                store.SetInt(key, v);
+                return true;
+            }
+            if (type == "float") {
+                float v = 0.0f;
+                char* end = nullptr;
+                v = std::strtof(w[4].c_str(), &end);
+                if (w.size() != 5 || end != w[4].c_str() + w[4].size()) return error = "'" + w[4] + "' is not a number", false;
+                store.SetFloat(key, v);
+                return true;
+            }
+            if (type == "string") {
+                store.SetString(key, RestAfterWords(line, 4));
+                return true;
+            }
+            return error = "the type is int, float or string", false;
+        }
+        return error = "usage: prefs get KEY | prefs set KEY int|float|string VALUE | prefs flush | prefs dump", false;
+    }
+    if (cmd == "call") {
+        if (w.size() < 4) return error = "usage: call OBJECT COMPONENT OPERATION [ARG]", false;
+        eng::GameObject* target = world.Find(w[1]);
+        if (!target) target = world.FindIncludingInactive(w[1]);
+        if (!target) return error = "no object named '" + w[1] + "'", false;
+        const eng::ComponentType* type = eng::Registry::Instance().Find(w[2]);
+        if (!type) return error = "unknown component '" + w[2] + "'", false;
+        const eng::ComponentType::Operation* op = type->FindOperation(w[3]);
+        if (!op) return error = w[2] + " has no operation '" + w[3] + "'", false;
+        eng::Value arg;
+        if (w.size() > 4) arg = RestAfterWords(line, 4);
+        if (op->arity == 1 && w.size() == 4) return error = w[2] + "." + w[3] + " needs an argument", false;
+        if (!eng::CallOperation(*target, *type, *op, arg, error)) return false;
+        return RunFrames(0, error);
+    }
+    if (cmd == "status") {
+        std::printf("%s\n", Status().c_str());
+        return true;
+    }
+    if (cmd == "screenshot") {
+        if (w.size() != 2) return error = "usage: screenshot FILE", false;
+        return game_.Screenshot(RestAfterWords(line, 1), error);
+    }
+    if (cmd == "quit") {
+        game_.RequestQuit();
+        return true;
+    }
+    if (const auto* handler = eng::Commands::Instance().Find(cmd)) {
+        std::vector<std::string> args(w.begin() + 1, w.end());
+        std::string out;
+        bool ok = (*handler)(args, out, error);
+        if (!out.empty()) std::printf("%s\n", out.c_str());
+        return ok;
+    }
+    return error = "unknown command (see --help)", false;
+}
+
+} // namespace app

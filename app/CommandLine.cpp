@@ -1,0 +1,116 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Commands.h"
+
+namespace app {
+namespace {
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+} // namespace
+
+std::vector<std::string> SplitCommands(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, separator)) {
+        std::string t = Trim(part);
+        if (!t.empty() && t[0] != '#') out.push_back(t);
+    }
+    return out;
+}
+
+bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--ghosts") o.ghosts = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--profile") {
+            if (!value(v)) return false;
+            o.profile = v;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            std::uint64_t seed = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return false;
+            }
+            o.seed = seed;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            auto x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
+                o.width < 320 || o.height < 240 || o.width > 7680 || o.height > 4320) {
+                error = "--size takes WIDTHxHEIGHT, for example 1280x720";
+                return false;
+            }
+        } else if (a == "--exec") {
+            if (!value(v)) return false;
+            auto cmds = SplitCommands(v, ';');
+            o.commands.insert(o.commands.end(), cmds.begin(), cmds.end());
+            o.hasCommands = true;
+        } else if (a == "--script") {
+            if (!value(v)) return false;
+            std::ifstream in(v);
+            if (!in) {
+                error = "cannot read the script '" + v + "'";
+                return false;
+            }
+            std::stringstream text;
+            text << in.rdbuf();
+            auto cmds = SplitCommands(text.str(), '\n');
+            o.commands.insert(o.commands.end(), cmds.begin(), cmds.end());
+            o.hasCommands = true;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: crestline [--headless] [--profile DIR] [--seed N] [--scene NAME] [--size WxH]\n"
+        "                 [--exec \"CMD; CMD; ...\"] [--script FILE] [--ghosts] [--help] [--version]\n"
+        "\n"
+        "  --headless   no window and no sound; 1/60 s frames as fast as the CPU allows;\n"
+        "               exits when the commands are done\n"
+        "  --profile    the folder of the save store, log and replays\n"
+        "  --ghosts     switch ghost recording and playback on in this profile\n"
+        "\n"
+        "Commands:\n"
+        "  wait S | frames N | load SCENE | waitscene NAME [S] | waitactive NAME [S]\n"
+        "  prefs get KEY | prefs set KEY int|float|string VALUE | prefs flush | prefs dump\n"
+        "  click NAME | call NAME COMPONENT OPERATION [ARG] | status | screenshot FILE | quit\n";
+    for (auto& line : eng::Commands::Instance().Usage()) text += "  " + line + "\n";
+    return text;
+}
+
+} // namespace app

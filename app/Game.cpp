@@ -1,0 +1,135 @@
+#include "app/Game.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneLoader.h"
+
+namespace app {
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+std::filesystem::path DefaultProfile() {
+    char* pref = SDL_GetPrefPath("Crestline", "Crestline");
+    if (!pref) return std::filesystem::current_path() / "profile";
+    std::filesystem::path p = pref;
+    SDL_free(pref);
+    return p;
+}
+} // namespace
+
+Game::Game() = default;
+
+Game::~Game() {
+    world_.reset(); // components may still write the store on their way out
+    if (store_) store_->Flush();
+    core::SaveStore::SetCurrent(nullptr);
+    store_.reset();
+    device_.Close();
+    eng::Log::CloseFile();
+    if (sdlInit_) SDL_Quit();
+}
+
+bool Game::Start(const Options& options, std::string& error) {
+    headless_ = options.headless;
+    if (headless_) {
+        // No window and no sound device: the dummy drivers keep SDL and OpenAL quiet.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        setenv("CRESTLINE_NO_AUDIO", "1", 1);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    sdlInit_ = true;
+
+    profile_ = options.profile.empty() ? DefaultProfile() : options.profile;
+    std::error_code ec;
+    std::filesystem::create_directories(profile_, ec);
+    if (ec) {
+        error = "cannot create the profile folder " + profile_.string() + ": " + ec.message();
+        return false;
+    }
+    eng::Log::OpenFile(profile_ / "crestline.log");
+    store_ = std::make_unique<core::SaveStore>(profile_);
+    core::SaveStore::SetCurrent(store_.get());
+    if (options.ghosts) store_->SetInt("GhostRecording", 1);
+
+    if (options.seed) eng::Random::Instance().Seed(*options.seed);
+    else eng::Random::Instance().Seed(std::uint64_t(SDL_GetPerformanceCounter()));
+
+    world_ = std::make_unique<eng::World>();
+    world_->OnEndOfFrame([this] { store_->EndFrame(); });
+
+    eng::RenderDeviceConfig config;
+    config.headless = headless_;
+    config.width = options.width;
+    config.height = options.height;
+    if (!device_.Open(config, &error)) return false;
+
+    std::vector<std::string> scenes;
+    if (!world_->loader().ReadBuildList(scenes, error)) return false;
+    world_->SetBuildList(scenes);
+    std::string first = options.scene.empty() ? (scenes.empty() ? "" : scenes.front()) : options.scene;
+    if (first.empty()) {
+        error = "the build list names no scene";
+        return false;
+    }
+    if (world_->SceneIndex(first) < 0) {
+        error = "scene '" + first + "' is not in the build list";
+        return false;
+    }
+    if (!world_->LoadSceneNow(first, &error)) return false;
+    lastTicks_ = SDL_GetPerformanceCounter();
+    eng::Log::Info("started in scene " + first + ", profile " + profile_.string());
+    return true;
+}
+
+void Game::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        device_.HandleEvent(e);
+    }
+}
+
+void Game::Draw() {
+    device_.BeginFrame(eng::Color(24, 28, 36));
+    world_->RenderFrame();
+    device_.EndFrame();
+}
+
+void Game::RunFrame() {
+    PumpEvents();
+    float dt = kHeadlessFrame;
+    if (!headless_) {
+        std::uint64_t now = SDL_GetPerformanceCounter();
+        dt = float(double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()));
+        lastTicks_ = now;
+        if (dt > 0.1f) dt = 0.1f; // a stall (dragging the window) must not launch the car
+        if (dt <= 0.0f) dt = kHeadlessFrame;
+    }
+    world_->Frame(dt);
+    if (!headless_) Draw();
+}
+
+bool Game::Screenshot(const std::filesystem::path& path, std::string& error) {
+    device_.BeginFrame(eng::Color(24, 28, 36));
+    world_->RenderFrame();
+    bool ok = device_.Screenshot(path, &error);
+    device_.EndFrame();
+    return ok;
+}
+
+bool Game::TakeLoadError(std::string& error) {
+    error = world_->TakeLoadError();
+    return !error.empty();
+}
+
+} // namespace app

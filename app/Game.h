@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "core/SaveStore.h"
+#include "platform/World.h"
+#include "platform/render/RenderDevice.h"
+
+namespace app {
+
+// The program around the world: profile folder, save store, log, window or
+// off-screen target, the frame loop and its pacing.
+class Game {
+public:
+    Game();
+    ~Game();
+
+    // Opens everything and loads the first scene; false with `error` if the game cannot start.
+    bool Start(const Options& options, std::string& error);
+    // One frame: events, scripts and physics, drawing (in a window), end-of-frame commit.
+    void RunFrame();
+    // Draws the current state now (headless screenshots).
+    bool Screenshot(const std::filesystem::path& path, std::string& error);
+
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+    bool headless() const { return headless_; }
+    eng::World& world() { return *world_; }
+    core::SaveStore& store() { return *store_; }
+    const std::filesystem::path& profile() const { return profile_; }
+    // A scene that failed to load since the last call (the runner stops on it).
+    bool TakeLoadError(std::string& error);
+
+private:
+    void PumpEvents();
+    void Draw();
+
+    std::unique_ptr<core::SaveStore> store_;
+    std::unique_ptr<eng::World> world_;
+    eng::RenderDevice device_;
+    std::filesystem::path profile_;
+    bool headless_ = false;
+    bool quit_ = false;
+    bool sdlInit_ = false;
+    std::uint64_t lastTicks_ = 0;
+};
+
+} // namespace app
