@@ -62,17 +62,18 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // A write replaces the key's value whatever its type was. A key or
+    // string over 16 MiB is refused with a logged error; the old value stays.
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
-    // (A key or string over 16 MiB is refused with a logged error; the old
-    // value stays.)
     // True if the key holds a value of any type.
     bool HasKey(std::string_view key) const;
     void DeleteAll();
 
-    // Commits the pending writes (end of every frame). Returns false if they
-    // could not be written; they stay pending and are tried again next time.
+    // Commits the pending writes (end of every frame; free when nothing
+    // changed). Returns false if they could not be written; they stay pending
+    // and are tried again next time.
     bool EndFrame();
     // Commits the pending writes and checkpoints the journal into the database
     // file with a sync, so the explicit flush points survive a power loss too.
