@@ -170,6 +170,7 @@ private:
     void NoteId(std::int32_t id, std::size_t at) { namedIds_.push_back({id, static_cast<std::uint32_t>(at)}); }
 
     bool Parse() {
+        if (n_ > kMaxFileBytes) return Fail(kMaxFileBytes, "file too large");
         if (!Header()) return false;
 
         std::size_t at;
@@ -330,6 +331,8 @@ private:
         // by what the remaining bytes can hold (5 bytes per sample at least).
         const std::int32_t keep = std::min(length, sizeKnown_ ? size_ : kMaxFrames);
         kept_.reserve(std::min<std::size_t>(static_cast<std::size_t>(keep), Remaining() / 5));
+        references_.reserve(std::min<std::size_t>(static_cast<std::size_t>(length), Remaining() / 5));
+        definitions_.reserve(std::min<std::size_t>(static_cast<std::size_t>(length), Remaining() / 21));
 
         std::int32_t slot = 0;
         while (slot < length) {
@@ -444,7 +447,9 @@ private:
     // Ties references to sample records once the whole graph has been read.
     bool Resolve() {
         auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
-        std::sort(definitions_.begin(), definitions_.end(), byId);
+        // Files from a serialiser come in id order already.
+        if (!std::is_sorted(definitions_.begin(), definitions_.end(), byId))
+            std::sort(definitions_.begin(), definitions_.end(), byId);
         for (std::size_t i = 1; i < definitions_.size(); ++i)
             if (definitions_[i].id == definitions_[i - 1].id)
                 return Fail(std::max(definitions_[i].at, definitions_[i - 1].at), "object id used twice");
@@ -459,7 +464,8 @@ private:
                 return Fail(std::max(it->at, named.at), "object id used twice");
         }
 
-        std::sort(references_.begin(), references_.end(), byId);
+        if (!std::is_sorted(references_.begin(), references_.end(), byId))
+            std::sort(references_.begin(), references_.end(), byId);
         std::size_t d = 0;
         for (const Reference& ref : references_) {
             while (d < definitions_.size() && definitions_[d].id < ref.id) ++d;

@@ -1,5 +1,6 @@
 #include "replay/nrbf/ReplayFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -88,18 +89,23 @@ ReadResult LoadFrames(const std::filesystem::path& file) {
         r.error = ErrnoText("cannot open", file);
         return r;
     }
-    // Grown as bytes arrive rather than sized from what the folder claims.
+    // The folder's size only sizes the first read; the buffer grows with the
+    // bytes that actually arrive and stops just past the limit.
+    const std::uintmax_t hint = std::filesystem::file_size(file, ec);
     std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[64 * 1024];
+    bytes.reserve(static_cast<std::size_t>(ec ? 0 : std::min<std::uintmax_t>(hint, kMaxFileBytes)) + 1);
     bool tooLarge = false;
     for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        const std::size_t old = bytes.size();
+        const std::size_t room = std::max<std::size_t>(bytes.capacity() - old, 64 * 1024);
+        bytes.resize(old + room);
+        const std::size_t got = std::fread(bytes.data() + old, 1, room, in);
+        bytes.resize(old + got);
         if (bytes.size() > kMaxFileBytes) {
             tooLarge = true;
             break;
         }
-        if (got < sizeof chunk) break;
+        if (got < room) break;
     }
     const bool readError = std::ferror(in) != 0;
     std::fclose(in);
