@@ -85,3 +85,13 @@ CORE_DECLARE_ENUM(MissionCountType)
 #undef CORE_DECLARE_ENUM
 
 } // namespace core
+
+namespace core {
+// Lets scene data name enumeration values in fields ("Sky": "Random").
+template <typename E>
+bool FromName(std::string_view name, E& out) {
+    auto v = ParseEnum<E>(name);
+    if (v) out = *v;
+    return v.has_value();
+}
+} // namespace core

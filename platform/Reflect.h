@@ -182,6 +182,56 @@ struct FieldCodec<Event> {
     static bool Read(const nlohmann::json& j, Event& out, LoadContext& ctx, std::string& err);
 };
 
+// Plain records in scene data (a catalogue entry, an upgrade range): a struct
+// with `static void Describe(eng::RecordBuilder<T>& r) { r.Field("name", &T::name); }`
+// is read from a JSON object field by field.
+template <class T>
+class RecordBuilder {
+public:
+    using Reader = std::function<bool(T&, const nlohmann::json&, LoadContext&, std::string&)>;
+    template <class F>
+    RecordBuilder& Field(const char* name, F T::*member) {
+        fields.push_back({name, [member](T& rec, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
+                              return FieldCodec<F>::Read(j, rec.*member, ctx, err);
+                          }});
+        return *this;
+    }
+    std::vector<std::pair<std::string, Reader>> fields;
+};
+
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(T::Describe(std::declval<RecordBuilder<T>&>()))>> : std::true_type {};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<IsRecord<T>::value>> {
+    static bool Read(const nlohmann::json& j, T& out, LoadContext& ctx, std::string& err) {
+        static const RecordBuilder<T> described = [] {
+            RecordBuilder<T> b;
+            T::Describe(b);
+            return b;
+        }();
+        if (!j.is_object()) return detail::Fail(err, "an object", j);
+        T rec = out;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const typename RecordBuilder<T>::Reader* reader = nullptr;
+            for (auto& f : described.fields)
+                if (f.first == it.key()) reader = &f.second;
+            if (!reader) {
+                err = "." + it.key() + ": unknown field";
+                return false;
+            }
+            if (!(*reader)(rec, it.value(), ctx, err)) {
+                err = "." + it.key() + ": " + err;
+                return false;
+            }
+        }
+        out = std::move(rec);
+        return true;
+    }
+};
+
 // Converts an operation argument to the parameter type of the bound method.
 template <class A>
 bool ArgFrom(const Value& v, A& out);

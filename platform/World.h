@@ -68,6 +68,21 @@ public:
         return CreateObject(std::move(objectName)).template AddComponent<T>();
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // For objects that must exist once for the whole run: the first instance of
+    // T is kept across scene loads; a later copy (a reloaded scene brings one)
+    // hides and destroys its own object, and this returns false for it.
+    template <class T>
+    bool KeepFirstInstance(T& self) {
+        for (T* other : FindObjectsOfType<T>(true)) {
+            if (other != &self && other->gameObject().persistent() && !other->gameObject().destroyed()) {
+                Destroy(self.gameObject());
+                self.gameObject().SetActive(false);
+                return false;
+            }
+        }
+        DontDestroyOnLoad(self.gameObject());
+        return true;
+    }
 
     // --- Scenes -------------------------------------------------------------------
     void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }

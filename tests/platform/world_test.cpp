@@ -45,14 +45,7 @@ public:
 class Keeper : public eng::Component {
 public:
     int value = 0;
-    void Awake() override {
-        for (Keeper* k : gameObject().world().FindObjectsOfType<Keeper>(true))
-            if (k != this && k->gameObject().persistent()) {
-                gameObject().world().Destroy(gameObject());
-                return;
-            }
-        gameObject().world().DontDestroyOnLoad(gameObject());
-    }
+    void Awake() override { gameObject().world().KeepFirstInstance(*this); }
 };
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "daily/DailyMissionBase.h"
+#include "platform/Component.h"
+
+namespace game {
+
+// The three daily-mission slots: every deed of the game is reported here, and
+// matching slots count it. One instance serves the whole run; it is made from
+// the template "DailyMissionsManager" (which holds the catalogue) on first use.
+class DailyMissionsManager : public eng::Component {
+public:
+    int car = 0;
+    std::string level;
+    core::MissionCountType levelType = core::MissionCountType::Any;
+    std::vector<int> mCount = std::vector<int>(4, 0);
+    std::vector<core::MissionType> mt = std::vector<core::MissionType>(4, core::MissionType::DestryObjects);
+    std::vector<core::MissionCountType> mct = std::vector<core::MissionCountType>(4, core::MissionCountType::Any);
+    std::vector<int> missionCount = std::vector<int>(4, 0);
+    std::vector<int> missionAddCount = std::vector<int>(4, 0);
+    std::vector<int> prize = std::vector<int>(4, 0);
+    std::vector<DailyMissionBase> DMBstart;
+    std::vector<DailyMissionBase> DMB1, DMB2, DMB3;
+
+    // The one manager, made from its template when missing.
+    static DailyMissionsManager& Instance();
+    // The manager if one exists already (reports from tests and tools without a catalogue).
+    static DailyMissionsManager* Existing();
+
+    void Awake() override;
+
+    void MissionCountUpdate(int c, core::MissionType mT, core::MissionCountType mcT);
+    void SaveMissionProgress();
+    void LoadMissionProgress();
+    void ResetMissionProgress();
+    void SetDailyMissionsFirst();
+    void SetDailyMissionContinue();
+
+    // Whether a report of qualifier mcT counts for slot k (1-3).
+    bool Matches(int k, core::MissionCountType mcT) const;
+    bool loaded() const { return loaded_; }
+
+private:
+    void WriteSlot(int slot, const DailyMissionBase& entry);
+    void EnsureLoaded();
+    bool loaded_ = false;
+};
+
+// Report a deed and store the progress at once, the way most callers do.
+void ReportDeed(int amount, core::MissionType kind, core::MissionCountType qualifier);
+
+} // namespace game
