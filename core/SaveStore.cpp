@@ -309,7 +309,7 @@ void SaveStore::SetString(std::string_view key, std::string_view value) {
 void SaveStore::DeleteAll() {
     values_.clear();
     dirty_.clear();
-    if (db_) pendingDeleteAll_ = true;
+    if (db_ && !fileEmpty_) pendingDeleteAll_ = true;
 }
 
 std::vector<std::pair<std::string, Value>> SaveStore::Snapshot() const {
@@ -363,6 +363,7 @@ bool SaveStore::commit() {
     sqlite3_clear_bindings(upsert_);
 
     if (rc == SQLITE_DONE) {
+        fileEmpty_ = (fileEmpty_ || pendingDeleteAll_) && dirty_.empty();
         for (auto* item : dirty_) item->second.dirty = false;
         dirty_.clear();
         pendingDeleteAll_ = false;
@@ -468,6 +469,7 @@ bool SaveStore::openFile() {
             else ++skipped;
         }
         sqlite3_finalize(select);
+        fileEmpty_ = values_.empty() && skipped == 0;
         if (rc != SQLITE_DONE) {
             values_.clear();
             return checkOk(db_, rc, "load");

@@ -118,6 +118,9 @@ private:
     // dirty list can point into the map; it keeps its capacity between frames.
     std::vector<Map::value_type*> dirty_;
     bool pendingDeleteAll_ = false;
+    // The file held no rows after the last commit, so a delete-all has
+    // nothing to write (the reset object deletes all in every frame).
+    bool fileEmpty_ = false;
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;

@@ -195,11 +195,39 @@ TEST(SaveStore, DeleteAllEmptiesTheStoreAndTheFile) {
     EXPECT_EQ(store.Snapshot().size(), 1u);
 }
 
+TEST(SaveStore, DeleteAllInEveryFrameWritesOnlyWhenThereIsSomethingToDelete) {
+    TempDir dir;
+    {
+        core::SaveStore store(dir.path());
+        store.SetInt("Coins", 1);
+        store.EndFrame();
+    }
+    {
+        core::SaveStore store(dir.path()); // rows loaded from the file
+        store.DeleteAll();
+        EXPECT_EQ(store.PendingCount(), 1u);
+        EXPECT_TRUE(store.EndFrame());
+        store.DeleteAll();
+        EXPECT_EQ(store.PendingCount(), 0u);
+        store.SetInt("Level0", 1); // written and deleted within one frame
+        store.DeleteAll();
+        EXPECT_EQ(store.PendingCount(), 0u);
+        store.SetInt("Level0", 1);
+        EXPECT_TRUE(store.EndFrame());
+        store.DeleteAll();
+        EXPECT_EQ(store.PendingCount(), 1u);
+        EXPECT_TRUE(store.EndFrame());
+    }
+    EXPECT_TRUE(core::SaveStore(dir.path()).Snapshot().empty());
+}
+
 TEST(SaveStore, FailedCommitKeepsValuesAndRetries) {
     TempDir dir;
     LogCapture log(dir.path());
     {
         core::SaveStore store(dir.path());
+        store.SetInt("Old", 1);
+        ASSERT_TRUE(store.EndFrame());
         RawDb other(store.FilePath());
         ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK); // another writer holds the file
         store.SetInt("Coins", 42);
@@ -216,6 +244,7 @@ TEST(SaveStore, FailedCommitKeepsValuesAndRetries) {
     }
     core::SaveStore reopened(dir.path());
     EXPECT_EQ(reopened.GetInt("Coins"), 43);
+    EXPECT_FALSE(reopened.HasKey("Old"));
 }
 
 TEST(SaveStore, OversizedWriteIsRefusedAndLosesNothing) {
