@@ -16,9 +16,9 @@ std::string TimeText(float seconds);
 
 // Number text "n0" of the invariant culture: digit groups of three separated by
 // ",", no decimals ("1,234,567"). Fractions are rounded half away from zero on
-// the exact binary value (2.5 -> "3", -2.5 -> "-3"), like .NET's number
-// formatting; a result of zero never shows a minus sign. NaN and infinities
-// give "NaN", "Infinity" and "-Infinity".
+// the exact binary value (2.5 -> "3", -2.5 -> "-3"), as standard numeric
+// formats round, unlike RoundHalfEven; a result of zero never shows a minus
+// sign. NaN and infinities give "NaN", "Infinity" and "-Infinity".
 std::string NumberText(std::int64_t value);
 std::string NumberText(int value);
 std::string NumberText(double value);

@@ -55,7 +55,7 @@ TEST(TextFormat, NumberTextN0) {
         {1234567, "1,234,567"},
         {-1234, "-1,234"},
         {-999, "-999"},
-        {2.5, "3"}, // away from zero, as .NET's n0
+        {2.5, "3"}, // away from zero, unlike RoundHalfEven
         {3.5, "4"},
         {-2.5, "-3"},
         {0.5, "1"},
