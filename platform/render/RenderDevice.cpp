@@ -1,0 +1,187 @@
+#include "platform/render/RenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace eng {
+
+namespace {
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+} // namespace
+
+RenderDevice::~RenderDevice() { Close(); }
+
+bool RenderDevice::Open(const RenderDeviceConfig& config, std::string* error) {
+    Close();
+    if (config.width <= 0 || config.height <= 0) {
+        SetError(error, "render device: size must be positive");
+        return false;
+    }
+    // The video subsystem is wanted for events even headless; a missing display
+    // only matters for a window.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        videoInit_ = true;
+    } else if (!config.headless) {
+        SetError(error, std::string("SDL video: ") + SDL_GetError());
+        return false;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0) imageInit_ = true;
+
+    if (config.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            SetError(error, std::string("off-screen renderer: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+    } else {
+        Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                   config.height, flags);
+        if (!window_) {
+            SetError(error, std::string("window: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        accelerated_ = renderer_ != nullptr;
+        if (!renderer_) {
+            Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            SetError(error, std::string("renderer: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RefreshSize();
+    return true;
+}
+
+void RenderDevice::Close() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (imageInit_) IMG_Quit();
+    imageInit_ = false;
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoInit_ = false;
+    accelerated_ = false;
+    inFrame_ = false;
+    width_ = height_ = 0;
+}
+
+void RenderDevice::RefreshSize() {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        width_ = w;
+        height_ = h;
+    } else if (surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+void RenderDevice::BeginFrame(Color clear) {
+    if (!renderer_) return;
+    inFrame_ = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void RenderDevice::EndFrame() {
+    if (!renderer_) return;
+    if (!pendingShot_.empty()) {
+        lastShotOk_ = Screenshot(pendingShot_);
+        pendingShot_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+    inFrame_ = false;
+    ++frameIndex_;
+}
+
+Vec2 RenderDevice::WindowToOutput(Vec2 p) const {
+    if (!window_) return p;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return p;
+    return {p.x * float(width_) / float(ww), p.y * float(height_) / float(wh)};
+}
+
+bool RenderDevice::HandleEvent(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT || !window_ || event.window.windowID != SDL_GetWindowID(window_)) return false;
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
+        RefreshSize();
+    return true;
+}
+
+void RenderDevice::SetWindowSize(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    RefreshSize();
+}
+
+void RenderDevice::SetFullscreen(bool fullscreen) {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RefreshSize();
+}
+
+bool RenderDevice::Screenshot(const std::filesystem::path& path, std::string* error) {
+    if (!renderer_) {
+        SetError(error, "screenshot: render device is not open");
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        SetError(error, std::string("screenshot: ") + SDL_GetError());
+        return false;
+    }
+    std::string problem;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (!ok) {
+        problem = std::string("screenshot: reading pixels: ") + SDL_GetError();
+    } else {
+        // An opaque picture: the alpha the frame was cleared with means nothing to a viewer.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        auto* px = static_cast<Uint32*>(shot->pixels);
+        for (int y = 0; y < shot->h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(px) + y * shot->pitch);
+            for (int x = 0; x < shot->w; ++x) row[x] |= 0xFF000000u;
+        }
+        std::error_code ec;
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+        ok = IMG_SavePNG(shot, path.string().c_str()) == 0;
+        if (!ok) problem = "screenshot: writing " + path.string() + ": " + IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    if (!ok) {
+        Log::Warning(problem);
+        SetError(error, problem);
+    }
+    return ok;
+}
+
+void RenderDevice::RequestScreenshot(const std::filesystem::path& path) { pendingShot_ = path; }
+
+} // namespace eng

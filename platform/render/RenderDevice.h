@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vec.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace eng {
+
+// How to open the render device.
+struct RenderDeviceConfig {
+    bool headless = false;  // off-screen software target, no window
+    int width = 1280;       // window size, or the fixed off-screen size
+    int height = 720;
+    const char* title = "Crestline";
+    bool resizable = true;
+    bool vsync = true;
+    bool fullscreen = false;  // desktop full screen
+};
+
+// The window (or off-screen surface) and the SDL renderer that draws into it.
+// A frame is BeginFrame, world draws, UI draws, EndFrame. Everything else in
+// platform/render draws through Renderer().
+class RenderDevice {
+public:
+    RenderDevice() = default;
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // False with `error` filled when neither an accelerated nor a software
+    // renderer can be had; the device stays closed then.
+    bool Open(const RenderDeviceConfig& config, std::string* error = nullptr);
+    void Close();
+    bool IsOpen() const { return renderer_ != nullptr; }
+    bool IsHeadless() const { return surface_ != nullptr; }
+    bool IsAccelerated() const { return accelerated_; }
+
+    void BeginFrame(Color clear);
+    // Writes a screenshot requested for this frame, then presents.
+    void EndFrame();
+    bool InFrame() const { return inFrame_; }
+    // Frames ended so far; caches use it to tell what was used lately.
+    std::uint64_t FrameIndex() const { return frameIndex_; }
+
+    // Size of the drawable in pixels (may differ from the window size on high-DPI screens).
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 OutputSize() const { return {float(width_), float(height_)}; }
+    // Window coordinates (mouse, touch after scaling) to output pixels.
+    Vec2 WindowToOutput(Vec2 p) const;
+
+    // Window events: updates the output size after a resize. True when the event was about the window.
+    bool HandleEvent(const SDL_Event& event);
+    // Changes the window size or full-screen state; ignored headless (the size is fixed there).
+    void SetWindowSize(int width, int height);
+    void SetFullscreen(bool fullscreen);
+
+    // Writes what has been drawn so far this frame (or the last frame, headless)
+    // as PNG. In a window the back buffer is undefined after EndFrame, so call it
+    // before EndFrame there, or use RequestScreenshot.
+    bool Screenshot(const std::filesystem::path& path, std::string* error = nullptr);
+    // Captured at the next EndFrame, just before presenting.
+    void RequestScreenshot(const std::filesystem::path& path);
+    bool LastScreenshotOk() const { return lastShotOk_; }
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+
+private:
+    void RefreshSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    bool accelerated_ = false;
+    bool videoInit_ = false;
+    bool imageInit_ = false;
+    bool inFrame_ = false;
+    int width_ = 0, height_ = 0;
+    std::uint64_t frameIndex_ = 0;
+    std::filesystem::path pendingShot_;
+    bool lastShotOk_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,217 @@
+#include "platform/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/render/RenderDevice.h"
+
+namespace eng {
+
+namespace {
+constexpr int kMaxPixelSize = 512;
+
+std::uint64_t HashKey(std::string_view text, int size, bool bold, int outline, int wrap, HAlign align) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    std::uint64_t extra = (std::uint64_t(size) << 40) ^ (std::uint64_t(outline) << 28) ^ (std::uint64_t(wrap) << 4) ^
+                          (std::uint64_t(bold) << 3) ^ std::uint64_t(align);
+    return h ^ (extra * 0x9E3779B97F4A7C15ull);
+}
+
+bool HasNewline(std::string_view s) { return s.find('\n') != std::string_view::npos; }
+} // namespace
+
+TextRenderer::TextRenderer(RenderDevice& device, std::string regularPath, std::string boldPath, std::size_t capacity)
+    : device_(device), regularPath_(std::move(regularPath)), boldPath_(std::move(boldPath)),
+      capacity_(std::max<std::size_t>(capacity, 16)) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
+        return;
+    }
+    ttfInit_ = true;
+    // Probe both faces now so a missing font is reported at start, not mid-race.
+    ok_ = GetFont(16, false, 0) != nullptr && GetFont(16, true, 0) != nullptr;
+}
+
+TextRenderer::~TextRenderer() {
+    ClearCache();
+    for (Font& f : fonts_) TTF_CloseFont(f.font);
+    fonts_.clear();
+    if (ttfInit_) TTF_Quit();
+}
+
+void TextRenderer::ClearCache() {
+    for (auto& [key, e] : entries_) {
+        if (e.fill) SDL_DestroyTexture(e.fill);
+        if (e.outlineTex) SDL_DestroyTexture(e.outlineTex);
+    }
+    entries_.clear();
+}
+
+TTF_Font* TextRenderer::GetFont(int size, bool bold, int outline) {
+    if (!ttfInit_) return nullptr;
+    FontKey key{std::clamp(size, 1, kMaxPixelSize), bold, outline};
+    for (const Font& f : fonts_)
+        if (f.key == key) return f.font;
+    const std::string& path = bold ? boldPath_ : regularPath_;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), key.size);
+    if (!font) {
+        if (!reported_) Log::Error("Font " + path + ": " + TTF_GetError());
+        reported_ = true;
+        ok_ = false;
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_.push_back({key, font});
+    return font;
+}
+
+float TextRenderer::LineHeight(float pixelSize, bool bold) {
+    TTF_Font* f = GetFont(int(std::lround(pixelSize)), bold, 0);
+    return f ? float(TTF_FontLineSkip(f)) : 0.0f;
+}
+
+SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int& h) {
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = nullptr;
+    if (wrap > 0 || HasNewline(scratch_)) {
+        TTF_SetFontWrappedAlign(font, align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_LEFT);
+        s = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white, Uint32(std::max(wrap, 0)));
+    } else {
+        s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white);
+    }
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(device_.Renderer(), s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    ++rasterCount_;
+    return t;
+}
+
+TextRenderer::Entry* TextRenderer::GetEntry(std::string_view text, int size, bool bold, int outline, int wrap,
+                                            HAlign align) {
+    if (!ok_ || text.empty() || !device_.Renderer()) return nullptr;
+    size = std::clamp(size, 1, kMaxPixelSize);
+    // Alignment only changes how wrapped lines sit.
+    if (wrap <= 0 && !HasNewline(text)) align = HAlign::Left;
+    std::uint64_t key = HashKey(text, size, bold, outline, wrap, align);
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        Entry& e = it->second;
+        if (e.text == text && e.size == size && e.bold == bold && e.outline == outline && e.wrap == wrap &&
+            e.align == align) {
+            e.lastUsed = ++useCounter_;
+            return &e;
+        }
+        // A hash collision: the newcomer takes the slot.
+        if (e.fill) SDL_DestroyTexture(e.fill);
+        if (e.outlineTex) SDL_DestroyTexture(e.outlineTex);
+        entries_.erase(it);
+    }
+    if (entries_.size() >= capacity_) Evict();
+    TTF_Font* font = GetFont(size, bold, 0);
+    if (!font) return nullptr;
+    scratch_.assign(text);
+    Entry e;
+    e.fill = Rasterise(font, wrap, align, e.w, e.h);
+    if (!e.fill) return nullptr;
+    if (outline > 0) {
+        if (TTF_Font* of = GetFont(size, bold, outline)) e.outlineTex = Rasterise(of, wrap, align, e.ow, e.oh);
+    }
+    e.text.assign(text);
+    e.size = size;
+    e.bold = bold;
+    e.outline = outline;
+    e.wrap = wrap;
+    e.align = align;
+    e.lastUsed = ++useCounter_;
+    return &entries_.emplace(key, std::move(e)).first->second;
+}
+
+void TextRenderer::Evict() {
+    // Drop the least recently used half.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> order;
+    order.reserve(entries_.size());
+    for (const auto& [key, e] : entries_) order.emplace_back(e.lastUsed, key);
+    std::sort(order.begin(), order.end());
+    for (std::size_t i = 0; i < order.size() / 2; ++i) {
+        auto it = entries_.find(order[i].second);
+        if (it->second.fill) SDL_DestroyTexture(it->second.fill);
+        if (it->second.outlineTex) SDL_DestroyTexture(it->second.outlineTex);
+        entries_.erase(it);
+    }
+}
+
+Vec2 TextRenderer::Measure(std::string_view text, float pixelSize, bool bold, float wrapWidth) {
+    if (text.empty()) return {};
+    int wrap = wrapWidth > 0.0f ? std::max(1, int(wrapWidth)) : 0;
+    if (wrap == 0 && !HasNewline(text)) {
+        // One line: SDL_ttf can measure without rasterising.
+        TTF_Font* f = GetFont(int(std::lround(pixelSize)), bold, 0);
+        if (!f) return {};
+        scratch_.assign(text);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, scratch_.c_str(), &w, &h) != 0) return {};
+        return {float(w), float(h)};
+    }
+    Entry* e = GetEntry(text, int(std::lround(pixelSize)), bold, 0, wrap, HAlign::Left);
+    return e ? Vec2{float(e->w), float(e->h)} : Vec2{};
+}
+
+void TextRenderer::Draw(std::string_view text, const Rect& r, const TextStyle& style, float scale) {
+    if (text.empty() || style.color.a == 0 || !ok_) return;
+    SDL_Renderer* ren = device_.Renderer();
+    if (!ren) return;
+    int size = std::max(1, int(std::lround(style.size * scale)));
+    int wrap = style.wrap ? std::max(1, int(r.w)) : 0;
+    if (style.shrinkToFit) {
+        int minSize = std::max(1, int(std::lround(style.minSize * scale)));
+        for (int i = 0; i < 8 && size > minSize; ++i) {
+            Vec2 m = Measure(text, float(size), style.bold, float(wrap));
+            if (m.x <= r.w + 0.5f && m.y <= r.h + 0.5f) break;
+            float k = std::min(m.x > r.w ? r.w / m.x : 1.0f, m.y > r.h ? r.h / m.y : 1.0f);
+            int next = std::min(size - 1, int(float(size) * k));
+            size = std::max(next, minSize);
+        }
+    }
+    int outline = style.effect == TextEffect::Outline ? std::max(1, int(std::lround(style.effectDistance * scale))) : 0;
+    Entry* e = GetEntry(text, size, style.bold, outline, wrap, style.hAlign);
+    if (!e) return;
+    float x = r.x, y = r.y;
+    if (style.hAlign == HAlign::Center) x = r.x + (r.w - float(e->w)) * 0.5f;
+    if (style.hAlign == HAlign::Right) x = r.x + r.w - float(e->w);
+    if (style.vAlign == VAlign::Middle) y = r.y + (r.h - float(e->h)) * 0.5f;
+    if (style.vAlign == VAlign::Bottom) y = r.y + r.h - float(e->h);
+    x = std::floor(x);
+    y = std::floor(y);
+    const Color c = style.color;
+    // The effect fades with the text.
+    const Uint8 effectAlpha = Uint8(unsigned(style.effectColor.a) * c.a / 255u);
+    if (style.effect == TextEffect::Shadow) {
+        float d = std::max(1.0f, std::round(style.effectDistance * scale));
+        SDL_SetTextureColorMod(e->fill, style.effectColor.r, style.effectColor.g, style.effectColor.b);
+        SDL_SetTextureAlphaMod(e->fill, effectAlpha);
+        SDL_FRect dst{x + d, y + d, float(e->w), float(e->h)};
+        SDL_RenderCopyF(ren, e->fill, nullptr, &dst);
+    } else if (style.effect == TextEffect::Outline && e->outlineTex) {
+        SDL_SetTextureColorMod(e->outlineTex, style.effectColor.r, style.effectColor.g, style.effectColor.b);
+        SDL_SetTextureAlphaMod(e->outlineTex, effectAlpha);
+        SDL_FRect dst{x - float(e->outline), y - float(e->outline), float(e->ow), float(e->oh)};
+        SDL_RenderCopyF(ren, e->outlineTex, nullptr, &dst);
+    }
+    SDL_SetTextureColorMod(e->fill, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e->fill, c.a);
+    SDL_FRect dst{x, y, float(e->w), float(e->h)};
+    SDL_RenderCopyF(ren, e->fill, nullptr, &dst);
+}
+
+} // namespace eng

@@ -1,0 +1,111 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vec.h"
+
+typedef struct _TTF_Font TTF_Font;
+struct SDL_Texture;
+
+namespace eng {
+
+class RenderDevice;
+
+enum class HAlign : std::uint8_t { Left, Center, Right };
+enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+enum class TextEffect : std::uint8_t { None, Shadow, Outline };
+
+// How a piece of text looks. Sizes are in the caller's units (canvas units under
+// a UiRenderer, pixels when drawing directly).
+struct TextStyle {
+    float size = 24.0f;
+    bool bold = false;
+    Color color = Color::White();
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    TextEffect effect = TextEffect::None;
+    Color effectColor{0, 0, 0, 160};
+    float effectDistance = 2.0f;  // shadow offset or outline thickness
+    bool wrap = false;            // break lines at the rectangle's width
+    bool shrinkToFit = false;     // smaller size (down to minSize) when the text overflows the rectangle
+    float minSize = 10.0f;
+};
+
+// Text through SDL2_ttf with DejaVu Sans (Latin and Cyrillic). Fonts are opened
+// once per pixel size; each rasterised text (by text, size, weight, outline and
+// wrap width) is kept as a white texture and tinted when drawn, so a label that
+// does not change costs no rasterising, whatever its colour. Entries unused for a
+// while are evicted when the cache is full.
+class TextRenderer {
+public:
+    static constexpr const char* DefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* DefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    explicit TextRenderer(RenderDevice& device, std::string regularPath = DefaultRegular,
+                          std::string boldPath = DefaultBold, std::size_t capacity = 512);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // False when a font file could not be opened (logged once); drawing then does nothing.
+    bool Ok() const { return ok_; }
+
+    // Pixel size of the text at a pixel size; wrapWidth > 0 breaks lines there.
+    // '\n' always starts a new line.
+    Vec2 Measure(std::string_view text, float pixelSize, bool bold = false, float wrapWidth = 0.0f);
+    // Draws into a pixel rectangle; `scale` turns the style's units into pixels.
+    void Draw(std::string_view text, const Rect& pixelRect, const TextStyle& style, float scale = 1.0f);
+    // Line height (font line skip) for a pixel size.
+    float LineHeight(float pixelSize, bool bold = false);
+
+    std::size_t CachedCount() const { return entries_.size(); }
+    // Rasterisations since creation: tests and benchmarks check the cache with it.
+    std::uint64_t RasterCount() const { return rasterCount_; }
+    void ClearCache();
+
+private:
+    struct FontKey {
+        int size;
+        bool bold;
+        int outline;
+        bool operator==(const FontKey&) const = default;
+    };
+    struct Font {
+        FontKey key;
+        TTF_Font* font;
+    };
+    struct Entry {
+        std::string text;
+        int size = 0, outline = 0, wrap = 0;
+        bool bold = false;
+        HAlign align = HAlign::Left;
+        SDL_Texture* fill = nullptr;
+        SDL_Texture* outlineTex = nullptr;
+        int w = 0, h = 0, ow = 0, oh = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    TTF_Font* GetFont(int size, bool bold, int outline);
+    Entry* GetEntry(std::string_view text, int size, bool bold, int outline, int wrap, HAlign align);
+    SDL_Texture* Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int& h);
+    void Evict();
+
+    RenderDevice& device_;
+    std::string regularPath_, boldPath_;
+    std::size_t capacity_;
+    bool ok_ = false;
+    bool ttfInit_ = false;
+    bool reported_ = false;
+    std::vector<Font> fonts_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::string scratch_;  // NUL-terminated copy for SDL_ttf, capacity reused
+    std::uint64_t rasterCount_ = 0;
+    std::uint64_t useCounter_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,63 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+
+#include "platform/render/RenderDevice.h"
+
+namespace eng {
+
+Texture::Texture(SDL_Texture* texture) : texture_(texture) {
+    SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+}
+
+Texture::~Texture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+std::shared_ptr<Texture> Texture::Adopt(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(texture));
+}
+
+std::shared_ptr<Texture> Texture::Load(RenderDevice& device, const std::filesystem::path& path, std::string* error) {
+    Image img;
+    if (!img.Load(path, error)) return nullptr;
+    return FromImage(device, img, error);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(RenderDevice& device, const Image& image, std::string* error) {
+    if (!device.Renderer() || image.Empty()) {
+        if (error) *error = device.Renderer() ? "texture: empty image" : "texture: render device is not open";
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTexture(device.Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.Width(), image.Height());
+    if (!t) {
+        if (error) *error = std::string("texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, image.Data(), image.Width() * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    auto tex = Adopt(t);
+    tex->hasAlpha_ = false;
+    const Color* px = image.Data();
+    for (std::size_t i = 0, n = std::size_t(image.Width()) * image.Height(); i < n; ++i)
+        if (px[i].a != 255) {
+            tex->hasAlpha_ = true;
+            break;
+        }
+    return tex;
+}
+
+bool Texture::Update(const Image& image) {
+    if (image.Width() != width_ || image.Height() != height_) return false;
+    hasAlpha_ = true;  // not worth rescanning: blending is always correct
+    return SDL_UpdateTexture(texture_, nullptr, image.Data(), image.Width() * 4) == 0;
+}
+
+void Texture::SetSmooth(bool smooth) {
+    SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+} // namespace eng

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/UiRenderer.h"
+
+using namespace eng;
+
+class TextTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        text = std::make_unique<TextRenderer>(device);
+        ASSERT_TRUE(text->Ok()) << "DejaVu fonts missing (fonts-dejavu-core)";
+    }
+    std::unique_ptr<TextRenderer> text;
+};
+
+TEST_F(TextTest, LatinAndCyrillicHaveASize) {
+    for (const char* s : {"Crestline", "Привет", "Ёжик 123"}) {
+        Vec2 m = text->Measure(s, 24);
+        EXPECT_GT(m.x, 20.0f) << s;
+        EXPECT_GT(m.y, 10.0f) << s;
+    }
+    EXPECT_GT(text->Measure("Crestline", 48).x, text->Measure("Crestline", 24).x * 1.8f);
+    EXPECT_GE(text->Measure("Crestline", 24, true).x, text->Measure("Crestline", 24).x);
+    EXPECT_EQ(text->Measure("", 24), Vec2());
+    // Two lines are taller than one.
+    EXPECT_GT(text->Measure("one\ntwo", 24).y, text->Measure("one", 24).y * 1.5f);
+    // Wrapping at a narrow width makes it taller and no wider than the width.
+    Vec2 wrapped = text->Measure("a long line of words to wrap", 24, false, 120);
+    EXPECT_LE(wrapped.x, 120.0f);
+    EXPECT_GT(wrapped.y, text->Measure("a", 24).y * 1.5f);
+}
+
+TEST_F(TextTest, UnchangedLabelsAreNotRasterisedAgain) {
+    TextStyle style;
+    style.size = 20;
+    Rect r{0, 0, 200, 40};
+    text->Draw("Привет", r, style);
+    auto after = text->RasterCount();
+    EXPECT_EQ(after, 1u);
+    for (int i = 0; i < 10; ++i) {
+        style.color = Color(std::uint8_t(i * 20), 100, 100);  // colour is a tint, not a new picture
+        text->Draw("Привет", r, style);
+    }
+    EXPECT_EQ(text->RasterCount(), after);
+    text->Draw("Привет!", r, style);
+    EXPECT_EQ(text->RasterCount(), after + 1);
+    style.effect = TextEffect::Outline;
+    text->Draw("Привет", r, style);
+    EXPECT_EQ(text->RasterCount(), after + 3);  // fill and outline at a new key
+}
+
+TEST_F(TextTest, CacheEvictsOldEntries) {
+    TextRenderer small(device, TextRenderer::DefaultRegular, TextRenderer::DefaultBold, 16);
+    TextStyle style;
+    for (int i = 0; i < 100; ++i) small.Draw("label " + std::to_string(i), {0, 0, 100, 30}, style);
+    EXPECT_LE(small.CachedCount(), 16u);
+    EXPECT_GT(small.CachedCount(), 0u);
+}
+
+TEST_F(TextTest, DrawnTextAppearsAlignedInItsRectangle) {
+    const Color bg{0, 0, 0, 255};
+    TextStyle style;
+    style.size = 40;
+    style.bold = true;
+    style.color = Color{255, 255, 0, 255};
+    style.hAlign = HAlign::Right;
+    style.vAlign = VAlign::Bottom;
+    device.BeginFrame(bg);
+    text->Draw("WWW", {0, 0, float(width), float(height)}, style);
+    Image img = Capture("text");
+    int litLeft = 0, litRight = 0, litTop = 0, litBottom = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (img.At(x, y).r < 128) continue;
+            (x < width / 2 ? litLeft : litRight)++;
+            (y < height / 2 ? litTop : litBottom)++;
+        }
+    EXPECT_GT(litRight, 100);
+    EXPECT_EQ(litLeft, 0);
+    EXPECT_GT(litBottom, 100);
+    EXPECT_EQ(litTop, 0);
+}
+
+TEST_F(TextTest, ShrinkToFitStaysInsideTheRectangle) {
+    TextStyle style;
+    style.size = 60;
+    style.shrinkToFit = true;
+    style.minSize = 8;
+    device.BeginFrame(Color::Black());
+    text->Draw("A rather long label", {10, 10, 100, 30}, style);
+    Image img = Capture("shrink");
+    int lit = 0, outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (img.At(x, y).r < 100) continue;
+            ++lit;
+            outside += x < 9 || x > 111 || y < 9 || y > 41;
+        }
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(TextFonts, MissingFontIsReportedNotFatal) {
+    RenderDevice d;
+    RenderDeviceConfig cfg;
+    cfg.headless = true;
+    cfg.width = 64;
+    cfg.height = 64;
+    ASSERT_TRUE(d.Open(cfg));
+    TextRenderer t(d, "/nonexistent/font.ttf", "/nonexistent/bold.ttf");
+    EXPECT_FALSE(t.Ok());
+    EXPECT_EQ(t.Measure("Crestline", 20), Vec2());
+    d.BeginFrame(Color::Black());
+    t.Draw("Crestline", {0, 0, 64, 64}, TextStyle{});
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "platform/render/CanvasScaler.h"
+#include "platform/render/Texture.h"
+#include "platform/render/UiRenderer.h"
+
+using namespace eng;
+
+TEST(CanvasScaler, MatchesWidthAndHeightHalfAndHalf) {
+    struct Case {
+        Vec2 output;
+        float scale;
+        Vec2 canvas;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 1.0f, {1280, 720}},
+        {{1920, 1080}, 1.5f, {1280, 720}},
+        {{640, 360}, 0.5f, {1280, 720}},
+        // 4:3 and a tall phone: the geometric mean of the two ratios.
+        {{1024, 768}, std::sqrt((1024.0f / 1280.0f) * (768.0f / 720.0f)), {0, 0}},
+        {{720, 1280}, std::sqrt((720.0f / 1280.0f) * (1280.0f / 720.0f)), {720, 1280}},
+    };
+    for (const Case& c : cases) {
+        CanvasScaler s;
+        s.SetOutputSize(c.output);
+        EXPECT_NEAR(s.Scale(), c.scale, 1e-4f) << c.output.x << "x" << c.output.y;
+        if (c.canvas.x > 0) {
+            EXPECT_NEAR(s.CanvasSize().x, c.canvas.x, 1e-2f);
+            EXPECT_NEAR(s.CanvasSize().y, c.canvas.y, 1e-2f);
+        }
+        Vec2 p{123, 456};
+        Vec2 back = s.ToCanvas(s.ToPixels(p));
+        EXPECT_NEAR(back.x, p.x, 1e-3f);
+        EXPECT_NEAR(back.y, p.y, 1e-3f);
+    }
+    CanvasScaler widthOnly({1280, 720}, 0.0f);
+    widthOnly.SetOutputSize({2560, 720});
+    EXPECT_FLOAT_EQ(widthOnly.Scale(), 2.0f);
+    CanvasScaler degenerate;
+    degenerate.SetOutputSize({0, 0});
+    EXPECT_GT(degenerate.Scale(), 0.0f);
+}
+
+class UiTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        width = 256;
+        height = 144;  // a fifth of the reference: scale 0.2
+        HeadlessTest::SetUp();
+        text = std::make_unique<TextRenderer>(device);
+        ui = std::make_unique<UiRenderer>(device, *text);
+        device.BeginFrame(bg);
+        ui->BeginFrame();
+    }
+    // Pixel at a reference-canvas point.
+    Color At(const Image& img, float cx, float cy) { return img.At(int(cx * 0.2f), int(cy * 0.2f)); }
+
+    const Color bg{0, 0, 0, 255};
+    const Color fg{250, 250, 250, 255};
+    std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<UiRenderer> ui;
+};
+
+TEST_F(UiTest, RectanglesUseReferenceCoordinates) {
+    EXPECT_NEAR(ui->Scaler().Scale(), 0.2f, 1e-5f);
+    ui->FillRect({640, 0, 640, 360}, fg);  // top-right quarter of the canvas
+    ui->FillRoundedRect({0, 360, 640, 360}, 100, Color{0, 250, 0, 255});
+    Image img = Capture("ui_rects");
+    EXPECT_TRUE(Near(At(img, 960, 180), fg));
+    EXPECT_TRUE(Near(At(img, 320, 180), bg));
+    EXPECT_TRUE(Near(At(img, 320, 540), Color{0, 250, 0, 255}));
+    EXPECT_TRUE(Near(At(img, 4, 716), bg));  // the rounded corner is cut
+}
+
+TEST_F(UiTest, HorizontalAndVerticalFill) {
+    ui->DrawImageFilled(nullptr, {0, 0, 1000, 300}, fg, FillMethod::Horizontal, FillOrigin::Left, 0.3f);
+    ui->DrawImageFilled(nullptr, {0, 400, 1000, 300}, fg, FillMethod::Vertical, FillOrigin::Bottom, 0.5f);
+    Image img = Capture("ui_fill");
+    EXPECT_TRUE(Near(At(img, 250, 150), fg));
+    EXPECT_TRUE(Near(At(img, 400, 150), bg));
+    EXPECT_TRUE(Near(At(img, 500, 650), fg));
+    EXPECT_TRUE(Near(At(img, 500, 450), bg));
+}
+
+TEST_F(UiTest, RadialFillSweepsFromTheTopClockwise) {
+    // A quarter from the top, clockwise: the top-right quadrant only.
+    ui->DrawImageFilled(nullptr, {340, 60, 600, 600}, fg, FillMethod::Radial360, FillOrigin::Top, 0.25f, true);
+    Image img = Capture("ui_radial");
+    EXPECT_TRUE(Near(At(img, 840, 160), fg));  // top-right
+    EXPECT_TRUE(Near(At(img, 440, 160), bg));  // top-left
+    EXPECT_TRUE(Near(At(img, 840, 560), bg));  // bottom-right
+    EXPECT_TRUE(Near(At(img, 440, 560), bg));  // bottom-left
+
+    device.BeginFrame(bg);
+    // Three quarters counter-clockwise from the top leaves the top-right quadrant empty.
+    ui->DrawImageFilled(nullptr, {340, 60, 600, 600}, fg, FillMethod::Radial360, FillOrigin::Top, 0.75f, false);
+    img = Capture("ui_radial_ccw");
+    EXPECT_TRUE(Near(At(img, 840, 160), bg));
+    EXPECT_TRUE(Near(At(img, 440, 160), fg));
+    EXPECT_TRUE(Near(At(img, 840, 560), fg));
+    EXPECT_TRUE(Near(At(img, 440, 560), fg));
+}
+
+TEST_F(UiTest, ImagesAreTintedAndSlicedAndClipped) {
+    Image white(16, 16, Color::White());
+    auto tex = Texture::FromImage(device, white);
+    ASSERT_TRUE(tex);
+    ui->DrawImage(tex.get(), {0, 0, 400, 300}, Color{0, 0, 250, 255});
+    ui->DrawImageSliced(tex.get(), {500, 0, 400, 300}, Color{250, 0, 0, 255}, {4, 4, 4, 4}, 10);
+    ui->PushClip({0, 400, 200, 300});
+    ui->FillRect({0, 400, 1280, 300}, fg);  // only the clipped part shows
+    ui->PopClip();
+    Image img = Capture("ui_images");
+    EXPECT_TRUE(Near(At(img, 200, 150), Color{0, 0, 250, 255}));
+    EXPECT_TRUE(Near(At(img, 700, 150), Color{250, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(img, 100, 550), fg));
+    EXPECT_TRUE(Near(At(img, 600, 550), bg));
+    // The tint is not left on the texture.
+    device.BeginFrame(bg);
+    ui->DrawImage(tex.get(), {0, 0, 400, 300});
+    EXPECT_TRUE(Near(At(Capture("ui_untinted"), 200, 150), Color::White()));
+}
+
+TEST_F(UiTest, TextScalesWithTheCanvas) {
+    Vec2 m = ui->MeasureText("Crestline", 40);
+    // In canvas units the size does not depend on the output.
+    EXPECT_GT(m.x, 100.0f);
+    EXPECT_LT(m.x, 300.0f);
+}
