@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/render/Image.h"
+#include "world/WorldLook.h"
+
+namespace game {
+
+// Paints a wide landscape of a world (sky, sun, clouds, three ridges, ground,
+// road and the world's props) into an image: the loading pictures and menu
+// backdrops are made this way, so the game ships without picture files.
+eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uint32_t seed);
+
+} // namespace game

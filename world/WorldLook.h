@@ -1,0 +1,20 @@
+#pragma once
+#include "core/Enums.h"
+#include "platform/math/Color.h"
+
+namespace game {
+
+// The colours that give each world its own look: sky, the three backdrop
+// layers, the ground, the road band and the props. Tracks, backdrops and the
+// loading pictures all draw from here, so a world looks the same everywhere.
+struct WorldLook {
+    eng::Color skyTop, skyBottom, sun;
+    eng::Color farHills, midHills, nearHills;
+    eng::Color ground, groundDark, road, roadEdge;
+    eng::Color prop, propAccent;
+    enum class Props { Trees, Cranes, Mesas, Rocks, None } props = Props::None;
+
+    static const WorldLook& For(core::levelNames world);
+};
+
+} // namespace game
