@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 
@@ -56,6 +57,7 @@ bool Game::Start(const Options& options, std::string& error) {
         error = "cannot create the profile folder " + profile_.string() + ": " + ec.message();
         return false;
     }
+    eng::Paths::SetPersistentData(profile_);
     eng::Log::OpenFile(profile_ / "crestline.log");
     store_ = std::make_unique<core::SaveStore>(profile_);
     core::SaveStore::SetCurrent(store_.get());
