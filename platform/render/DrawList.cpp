@@ -6,6 +6,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/SoftwareRasterizer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TriangleSplitter.h"
 
@@ -62,6 +63,7 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     }
     Item item;
     item.texture = texture ? texture->Handle() : nullptr;
+    item.pixels = texture ? texture->Pixels() : nullptr;
     item.texels = texture ? std::max(texture->Width(), texture->Height()) : 0;
     item.textureAlpha = texture && texture->HasAlpha();
     item.depthOffset = options.depthOffset;
@@ -234,14 +236,27 @@ void DrawList::Prepare(const CameraView& cam) {
         if (!runs_.empty() && runs_.back().texture == item.texture && runs_.back().blend == blend)
             runs_.back().count += count;
         else
-            runs_.push_back({item.texture, blend, first, count});
+            runs_.push_back({item.texture, item.pixels, blend, first, count});
     }
     stats_.trianglesOut = std::uint32_t(emitted_.size());
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) {
+void DrawList::Submit(RenderDevice& device) {
+    SDL_Renderer* renderer = device.Renderer();
     if (!renderer || runs_.empty()) return;
+    SDL_Surface* target = device.Surface();
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    const SDL_Rect* clipPtr = SDL_RenderIsClipEnabled(renderer) ? &clip : nullptr;
+    bool queued = true;  // whatever was drawn before this list
     for (const Run& run : runs_) {
+        if (target && (run.pixels || !run.texture)) {
+            if (queued) SDL_RenderFlush(renderer);
+            queued = false;
+            SoftwareRasterizer::Draw(target, clipPtr, out_.data() + run.first, int(run.count), run.pixels, run.blend);
+            ++stats_.drawCalls;
+            continue;
+        }
         SDL_BlendMode mode = run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         if (run.texture)
             SDL_SetTextureBlendMode(run.texture, mode);
@@ -250,6 +265,7 @@ void DrawList::Submit(SDL_Renderer* renderer) {
         SDL_RenderGeometry(renderer, run.texture, out_.data() + run.first, int(run.count), nullptr, 0);
         // The mode is taken when the call is queued; textures go back to blending for UI use.
         if (run.texture && !run.blend) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+        queued = true;
         ++stats_.drawCalls;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -263,7 +279,7 @@ void DrawList::Draw(RenderDevice& device, const CameraView& camera) {
         fitted.SetViewport(float(device.Width()), float(device.Height()));
         Prepare(fitted);
     }
-    Submit(device.Renderer());
+    Submit(device);
 }
 
 } // namespace eng

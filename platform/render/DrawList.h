@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class Image;
 class Material;
 class RenderDevice;
 class Texture;
@@ -63,8 +64,9 @@ public:
     void Draw(RenderDevice& device, const CameraView& camera);
     // The CPU half: transform, clip, project and sort for this camera.
     void Prepare(const CameraView& camera);
-    // The SDL half: draws what Prepare left.
-    void Submit(SDL_Renderer* renderer);
+    // The drawing half: what Prepare left goes to SDL_RenderGeometry, or straight
+    // into the off-screen surface when headless.
+    void Submit(RenderDevice& device);
 
     const DrawStats& Stats() const { return stats_; }
     std::size_t TriangleCount() const { return triVerts_.size() / 3; }
@@ -75,6 +77,7 @@ public:
 private:
     struct Item {
         SDL_Texture* texture;
+        const Image* pixels;
         int texels;  // larger side of the texture
         bool textureAlpha;
         float depthOffset;
@@ -112,6 +115,7 @@ private:
     std::vector<Emitted> emitted_;
     struct Run {
         SDL_Texture* texture;
+        const Image* pixels;  // the texture's memory copy, when headless
         bool blend;
         std::uint32_t first, count;  // vertices in out_
     };

@@ -72,6 +72,9 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     SDL_Window* Window() const { return window_; }
+    // The off-screen target (ARGB8888) when headless, else null. Anyone writing to it
+    // directly calls SDL_RenderFlush first, so queued SDL drawing lands underneath.
+    SDL_Surface* Surface() const { return surface_; }
 
 private:
     void RefreshSize();

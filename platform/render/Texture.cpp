@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/render/RenderDevice.h"
 
 namespace eng {
@@ -31,13 +33,17 @@ std::shared_ptr<Texture> Texture::FromImage(RenderDevice& device, const Image& i
         if (error) *error = device.Renderer() ? "texture: empty image" : "texture: render device is not open";
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(device.Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // ARGB8888 is what the software renderer draws into: same-format textures take its fast path.
+    SDL_Texture* t = SDL_CreateTexture(device.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image.Width(), image.Height());
     if (!t) {
         if (error) *error = std::string("texture: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, image.Data(), image.Width() * 4);
+    std::vector<Uint32> argb(std::size_t(image.Width()) * image.Height());
+    SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Width() * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), image.Width() * 4);
+    SDL_UpdateTexture(t, nullptr, argb.data(), image.Width() * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = Adopt(t);
     tex->hasAlpha_ = false;
@@ -47,13 +53,18 @@ std::shared_ptr<Texture> Texture::FromImage(RenderDevice& device, const Image& i
             tex->hasAlpha_ = true;
             break;
         }
+    if (device.IsHeadless()) tex->pixels_ = std::make_unique<Image>(image);
     return tex;
 }
 
 bool Texture::Update(const Image& image) {
     if (image.Width() != width_ || image.Height() != height_) return false;
     hasAlpha_ = true;  // not worth rescanning: blending is always correct
-    return SDL_UpdateTexture(texture_, nullptr, image.Data(), image.Width() * 4) == 0;
+    if (pixels_) *pixels_ = image;
+    std::vector<Uint32> argb(std::size_t(width_) * height_);
+    SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, image.Data(), width_ * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), width_ * 4);
+    return SDL_UpdateTexture(texture_, nullptr, argb.data(), width_ * 4) == 0;
 }
 
 void Texture::SetSmooth(bool smooth) {

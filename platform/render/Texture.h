@@ -37,12 +37,15 @@ public:
     // which the software renderer does much faster.
     bool HasAlpha() const { return hasAlpha_; }
     SDL_Texture* Handle() const { return texture_; }
+    // The pixels kept in memory for the headless rasteriser; null elsewhere.
+    const Image* Pixels() const { return pixels_.get(); }
 
 private:
     explicit Texture(SDL_Texture* texture);
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
     bool hasAlpha_ = true;
+    std::unique_ptr<Image> pixels_;
 };
 
 } // namespace eng
