@@ -102,6 +102,9 @@ void AudioSource::Play() {
     if (state_ == AudioSourceState::Playing) time_ = 0.0f;
     state_ = AudioSourceState::Playing;
     device_->StartMain(*this);
+    // One-shots held by an earlier Pause go on with it.
+    device_->SetPausedOneShots(*this, false);
+    device_->SyncVoices(*this);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {

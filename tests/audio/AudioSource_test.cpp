@@ -206,6 +206,15 @@ TEST_P(AudioSourceTest, OneShotsRunBesideTheMainClipAndPauseAndStopWithIt) {
     s.Stop();
     EXPECT_EQ(s.ActiveOneShots(), 0);
     EXPECT_FALSE(s.IsPlaying());
+
+    // Pausing a stopped source holds its one-shots; Play lets them go on.
+    s.PlayOneShot(Tone(0.5f));
+    s.Pause();
+    device.Update(1.0f);
+    EXPECT_EQ(s.ActiveOneShots(), 1);
+    s.Play();
+    device.Update(0.6f);
+    EXPECT_EQ(s.ActiveOneShots(), 0);
 }
 
 TEST_P(AudioSourceTest, ASourceSpammingOneShotsReplacesItsOwnOldest) {
