@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
+#include "platform/input/Input.h"
 
 namespace app {
 
@@ -74,6 +75,7 @@ bool Game::Start(const Options& options, std::string& error) {
     config.width = options.width;
     config.height = options.height;
     if (!device_.Open(config, &error)) return false;
+    world_->System<eng::Input>().SetWindowSize(device_.OutputSize());
 
     std::vector<std::string> scenes;
     if (!world_->loader().ReadBuildList(scenes, error)) return false;
@@ -97,7 +99,8 @@ void Game::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
-        device_.HandleEvent(e);
+        if (device_.HandleEvent(e)) world_->System<eng::Input>().SetWindowSize(device_.OutputSize());
+        world_->System<eng::Input>().HandleEvent(e);
     }
 }
 
