@@ -235,8 +235,23 @@ TEST_P(AudioDeviceTest, CloseAndReopenKeepWhatPlays) {
     EXPECT_NEAR(s.Time(), 1.5f, 1e-4f);
 }
 
-TEST_P(AudioDeviceTest, OpenALSourcesFollowTheGameState) {
-    if (GetParam() != Backend::OpenAL) GTEST_SKIP() << "only OpenAL has sources to look at";
+TEST_P(AudioDeviceTest, MasterVolumeIsClamped) {
+    device.SetMasterVolume(0.25f);
+    EXPECT_FLOAT_EQ(device.MasterVolume(), 0.25f);
+    device.SetMasterVolume(7.0f);
+    EXPECT_EQ(device.MasterVolume(), 1.0f);
+    device.SetMasterVolume(NAN);
+    EXPECT_EQ(device.MasterVolume(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AudioDeviceTest, testing::Values(Backend::OpenAL, Backend::Silent),
+                         audiotest::BackendName);
+
+TEST(AudioDeviceOpenAL, SourcesFollowTheGameState) {
+    audiotest::KeepQuiet();
+    AudioDevice device;
+    device.Open();
+    if (!device.UsesOpenAL()) GTEST_SKIP() << device.Description();
     AudioSource a(device), b(device);
     for (AudioSource* s : {&a, &b}) {
         s->SetClip(Tone(1.0f));
@@ -256,18 +271,6 @@ TEST_P(AudioDeviceTest, OpenALSourcesFollowTheGameState) {
     b.Stop();
     EXPECT_EQ(device.GetStats().alPlaying, 0);
 }
-
-TEST_P(AudioDeviceTest, MasterVolumeIsClamped) {
-    device.SetMasterVolume(0.25f);
-    EXPECT_FLOAT_EQ(device.MasterVolume(), 0.25f);
-    device.SetMasterVolume(7.0f);
-    EXPECT_EQ(device.MasterVolume(), 1.0f);
-    device.SetMasterVolume(NAN);
-    EXPECT_EQ(device.MasterVolume(), 1.0f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Backends, AudioDeviceTest, testing::Values(Backend::OpenAL, Backend::Silent),
-                         audiotest::BackendName);
 
 TEST(AudioDeviceLifetime, SourcesOutlivingTheDeviceAreInert) {
     audiotest::KeepQuiet();
