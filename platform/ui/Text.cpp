@@ -1,0 +1,54 @@
+#include "platform/ui/Text.h"
+
+#include "platform/Reflect.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/ui/UiPaint.h"
+
+namespace eng {
+
+bool FromName(std::string_view name, TextAnchor& out) {
+    static constexpr std::string_view names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                 "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                 "LowerLeft",  "LowerCenter",  "LowerRight"};
+    for (int i = 0; i < 9; ++i)
+        if (names[i] == name) return out = TextAnchor(i), true;
+    return false;
+}
+
+void Text::Draw(UiPaint& p, const Rect& r, float alpha, float scale) const {
+    if (text.empty() || r.w <= 0.0f || r.h <= 0.0f) return;
+    TextStyle s;
+    s.size = fontSize * scale;
+    s.bold = bold;
+    s.color = color.WithAlpha(Color::ToByte(color.A() * alpha));
+    if (s.color.a == 0) return;
+    int a = int(alignment);
+    s.hAlign = HAlign(a % 3);
+    s.vAlign = VAlign(a / 3);
+    s.effect = outline ? TextEffect::Outline : shadow ? TextEffect::Shadow : TextEffect::None;
+    s.effectColor = effectColor;
+    s.effectDistance = effectDistance * scale;
+    s.wrap = wrap;
+    s.shrinkToFit = autoSize;
+    s.minSize = std::min(minSize, fontSize) * scale;
+    p.renderer.DrawText(text, r, s);
+}
+
+} // namespace eng
+
+using eng::Text;
+CREST_COMPONENT(Text) {
+    t.Field("text", &Text::text);
+    t.Field("fontSize", &Text::fontSize);
+    t.Field("bold", &Text::bold);
+    t.Field("color", &Text::color);
+    t.Field("alignment", &Text::alignment);
+    t.Field("wrap", &Text::wrap);
+    t.Field("autoSize", &Text::autoSize);
+    t.Field("minSize", &Text::minSize);
+    t.Field("outline", &Text::outline);
+    t.Field("shadow", &Text::shadow);
+    t.Field("effectColor", &Text::effectColor);
+    t.Field("effectDistance", &Text::effectDistance);
+    t.Field("raycastTarget", &Text::raycastTarget);
+}

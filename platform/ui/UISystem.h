@@ -1,0 +1,118 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/EngineSystem.h"
+#include "platform/ObjectRef.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vec.h"
+
+namespace eng {
+
+class Canvas;
+class GameObject;
+class InputField;
+class PointerHandler;
+class RenderDevice;
+class TextRenderer;
+class TextureCache;
+class UiRenderer;
+class UiSkin;
+
+// Lays out, runs and draws every canvas of the world.
+//
+// Each frame begins (after Input has taken the frame's events) with a layout,
+// then pointer routing: a press goes to the top-most raycast target under the
+// pointer (canvas sorting order first, then tree order: later siblings are on
+// top); hidden objects, disabled components and canvas groups that do not
+// block raycasts are passed over. Then typing into the focused text field and
+// the scroll views' glide. Draw(device) lays out again (scripts and
+// animations moved things) and draws; the world renderer calls it after the
+// 3D pass, and tests may call it on a headless device between
+// RenderDevice::BeginFrame and EndFrame.
+//
+// Pointer positions come from Input in window pixels and are turned into
+// output pixels by the attached device (the one last drawn to), then into
+// canvas units by each canvas's scale.
+class UISystem : public EngineSystem {
+public:
+    static constexpr float kDragThreshold = 10.0f;  // canvas units before a press becomes a drag
+
+    UISystem();
+    ~UISystem() override;
+
+    void BeginFrame() override;
+    void ObjectDestroyed(GameObject& object) override;
+
+    // Draws every canvas through the device's 2D renderer.
+    void Draw(RenderDevice& device);
+    // Lays out every canvas for the current output size (done every frame;
+    // call it yourself to read rectangles right after building a tree).
+    void Layout();
+
+    // The device whose window the pointer positions refer to (Draw attaches it too).
+    void AttachDevice(RenderDevice* device);
+    // Output size when no device is attached (tests without drawing).
+    void SetOutputSize(Vec2 pixels) { outputSize_ = pixels; }
+    Vec2 outputSize() const;
+    // Shares the world renderer's texture cache; otherwise the system keeps its own.
+    void SetTextureCache(TextureCache* cache) { sharedTextures_ = cache; }
+    // The cache pictures are looked up in (null before the first Draw unless shared).
+    TextureCache* textures() const;
+
+    // Top-most raycast target at a point in output pixels, or null.
+    GameObject* Raycast(Vec2 outputPixels);
+
+    // --- Automation: use a control the way a pointer would --------------------
+    // Presses and releases the button (or toggle) on `object`. Fails with a
+    // reason when there is none, it is hidden or disabled, or not interactable.
+    // Covering panels are not checked.
+    bool Click(GameObject& object, std::string& error);
+    // Press and release separately, for hold buttons (pedals, tilt).
+    bool Press(GameObject& object, std::string& error);
+    bool Release(GameObject& object, std::string& error);
+
+    // --- For the controls ---------------------------------------------------------
+    InputField* focused() const { return focused_; }
+    void Focus(InputField* field);
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    void Forget(PointerHandler& handler);
+
+private:
+    struct Node;
+    struct PointerState;
+    struct CanvasSlot;
+
+    void LayoutCanvas(size_t slot);
+    void Visit(GameObject& object, const Rect& parentLocal, Vec2 offset, Vec2 scale, float alpha, bool interactable,
+               bool blocks, const Rect* clip, float angle, int canvas, bool isRoot);
+    int HitNode(Vec2 outputPixels) const;
+    PointerHandler* FindHandler(int node, bool press) const;
+    bool IsUnder(int node, const PointerHandler& handler) const;
+    void Route();
+    Vec2 WindowToOutput(Vec2 window) const;
+    float CanvasScaleOf(int node) const;
+    bool Usable(GameObject& object, class Selectable*& out, std::string& error);
+
+    std::vector<CanvasSlot> canvases_;
+    std::vector<Node> nodes_;
+    std::vector<PointerState> pointers_;
+    std::vector<PointerHandler*> automationPressed_;
+    PointerHandler* hovered_ = nullptr;
+    InputField* focused_ = nullptr;
+    unsigned long long canvasCounter_ = 0;
+
+    RenderDevice* device_ = nullptr;
+    Vec2 outputSize_{0.0f, 0.0f};
+    TextureCache* sharedTextures_ = nullptr;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<UiRenderer> renderer_;
+    std::unique_ptr<TextureCache> ownTextures_;
+    std::unique_ptr<UiSkin> skin_;
+    RenderDevice* drawDevice_ = nullptr;  // the device the renderers above were made for
+    bool textInputOn_ = false;
+};
+
+} // namespace eng
