@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "core/Keys.h"
 #include "core/SaveStore.h"
 #include "platform/Paths.h"
@@ -14,7 +16,8 @@
 namespace {
 struct GhostWorld {
     core::SaveStore store;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "crest-ghost-test";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("crest-ghost-" + std::to_string(::getpid()));
     std::unique_ptr<eng::World> world;
     eng::GameObject* car = nullptr;
     eng::GameObject* ghost = nullptr;
