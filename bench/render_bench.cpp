@@ -38,7 +38,6 @@ struct Scene {
             device, Image::VerticalGradient(4, 256, Color{70, 130, 210, 255}, Color{235, 235, 220, 255})));
         ground.SetMainTexture(Texture::FromImage(
             device, Image::ValueNoise(64, 64, 3, 4, 3, Color{120, 95, 60, 255}, Color{165, 135, 90, 255})));
-        paint.cullBackFaces = true;
         auto line = [](float x0, float x1, float step, float base, float amp, float freq) {
             std::vector<Vec2> pts;
             for (float x = x0; x <= x1; x += step) pts.push_back({x, base + amp * std::sin(x * freq)});
@@ -58,8 +57,8 @@ struct Scene {
         Mesh wheel = Mesh::Wheel(0.45f, 5, Color{25, 25, 25, 255}, Color{180, 180, 190, 255}, Color::White(),
                                  Color::Gray());
         // Cars, props and wheels along the visible stretch.
-        for (int i = 0; i < 40; ++i) {
-            float x = 20.0f + float(i) * 1.5f;
+        for (int i = 0; i < 20; ++i) {
+            float x = 20.0f + float(i) * 3.0f;
             parts.push_back({Mesh::Box({1.2f, 0.8f, 1.0f}, Color{200, 60, 40, 255}),
                              Mat4::TRS({x, 1.5f + float(i % 3), 1.0f}, Quat::Euler(0, 0, float(i) * 7)), &paint, 0});
             parts.push_back({wheel, Mat4::Translate({x, 0.8f, -1.0f}), &plain, 0});

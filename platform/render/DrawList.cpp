@@ -72,6 +72,13 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     item.triCount = 0;
     item.layer = std::int16_t(std::clamp(layer, -128, 127));
     item.cull = cullBackFaces;
+    {
+        const Mat3 l = model.Linear();
+        float det = l.m[0][0] * (l.m[1][1] * l.m[2][2] - l.m[1][2] * l.m[2][1]) -
+                    l.m[0][1] * (l.m[1][0] * l.m[2][2] - l.m[1][2] * l.m[2][0]) +
+                    l.m[0][2] * (l.m[1][0] * l.m[2][1] - l.m[1][1] * l.m[2][0]);
+        item.mirrored = det < 0.0f;
+    }
     item.sortAsOne = options.sortAsOne || options.sortPoint.has_value();
     auto nv = std::uint32_t(vertices.size());
     for (std::size_t t = 0; t < triCount; ++t) {
@@ -162,7 +169,8 @@ void DrawList::Prepare(const CameraView& cam) {
                 // Whole triangle inside the guard band: no splitting.
                 if (item.cull) {
                     Vec3 sa = cam.ViewToScreen(a), sb = cam.ViewToScreen(b), sc = cam.ViewToScreen(c);
-                    if ((sb.x - sa.x) * (sc.y - sa.y) - (sb.y - sa.y) * (sc.x - sa.x) <= 0.0f) {
+                    float cross = (sb.x - sa.x) * (sc.y - sa.y) - (sb.y - sa.y) * (sc.x - sa.x);
+                    if (item.mirrored ? cross >= 0.0f : cross <= 0.0f) {
                         ++stats_.culled;
                         continue;
                     }
@@ -212,7 +220,8 @@ void DrawList::Prepare(const CameraView& cam) {
             if (item.cull) {
                 // Winding survives clipping: test the first three distinct corners.
                 Vec3 s0 = cam.ViewToScreen(in[0].p), s1 = cam.ViewToScreen(in[1].p), s2 = cam.ViewToScreen(in[2].p);
-                if ((s1.x - s0.x) * (s2.y - s0.y) - (s1.y - s0.y) * (s2.x - s0.x) <= 0.0f) {
+                float cross = (s1.x - s0.x) * (s2.y - s0.y) - (s1.y - s0.y) * (s2.x - s0.x);
+                if (item.mirrored ? cross >= 0.0f : cross <= 0.0f) {
                     ++stats_.culled;
                     continue;
                 }

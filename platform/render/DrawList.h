@@ -85,6 +85,7 @@ private:
         std::uint32_t firstTri, triCount;
         std::int16_t layer;
         bool cull;
+        bool mirrored;  // the model matrix flips handedness, and so the winding
         bool sortAsOne;
     };
     struct Emitted {

@@ -43,8 +43,10 @@ public:
     // Main colour darkened by "_DarkValue": what vertex colours are multiplied by.
     Color Tint() const { return tint_; }
 
-    // Drop faces that turn away from the camera (closed meshes only).
-    bool cullBackFaces = false;
+    // Drop faces that turn away from the camera. On by default: painter's order
+    // cannot draw a closed mesh right without it. Clear it for double-sided flat
+    // things seen from both sides.
+    bool cullBackFaces = true;
 
 private:
     enum class Kind : unsigned char { Color, Float, Texture };

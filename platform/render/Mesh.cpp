@@ -6,8 +6,12 @@
 namespace eng {
 
 namespace {
+// Below 1 darkens; above 1 lightens toward white, so saturated colours keep a lit top.
 Color Shade(Color c, float k) {
-    return {Color::ToByte(c.R() * k), Color::ToByte(c.G() * k), Color::ToByte(c.B() * k), c.a};
+    if (k <= 1.0f) return {Color::ToByte(c.R() * k), Color::ToByte(c.G() * k), Color::ToByte(c.B() * k), c.a};
+    float t = k - 1.0f;
+    return {Color::ToByte(c.R() + (1.0f - c.R()) * t), Color::ToByte(c.G() + (1.0f - c.G()) * t),
+            Color::ToByte(c.B() + (1.0f - c.B()) * t), c.a};
 }
 } // namespace
 

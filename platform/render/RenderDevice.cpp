@@ -77,7 +77,7 @@ void RenderDevice::Close() {
     surface_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (imageInit_) IMG_Quit();
+    // No IMG_Quit: it is not counted, and another device may still load pictures.
     imageInit_ = false;
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoInit_ = false;

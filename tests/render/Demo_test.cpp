@@ -80,7 +80,6 @@ TEST_F(DemoFrame, RaceSceneWithHud) {
     body.Append(Mesh::Box({1.8f, 0.6f, 1.4f}, Color{60, 70, 90, 255}), Mat4::Translate({-0.3f, 0.6f, 0}));
     Mat4 carPose = Mat4::TRS({car.x, y + 0.9f, 0}, Quat::Euler(0, 0, 4));
     Material paint;
-    paint.cullBackFaces = true;  // closed boxes: hidden faces would otherwise fight the painter's order
     // Body and wheels sort together at the car's position, wheels last.
     const Vec3 carPoint = carPose.Translation();
     list.Add(body, carPose, paint, 0, {.sortPoint = carPoint});
@@ -91,7 +90,6 @@ TEST_F(DemoFrame, RaceSceneWithHud) {
                  {.sortPoint = carPoint});
     // A ghost car, translucent, a little behind.
     Material ghost(Color{255, 255, 255, 110});
-    ghost.cullBackFaces = true;
     list.Add(body, Mat4::TRS({car.x - 5, 1.2f * std::sin((car.x - 5) * 0.12f) + 0.6f, 0.3f}, Quat::Euler(0, 0, -3)),
              ghost);
 

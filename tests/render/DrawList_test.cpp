@@ -148,24 +148,34 @@ TEST_F(DrawListTest, PartsSharingASortPointDrawInTheOrderAdded) {
     EXPECT_TRUE(Near(img.At(int(s.x), int(s.y)), Color::White()));
 }
 
-TEST_F(DrawListTest, BackFacesAreCulledOnlyWhenTheMaterialAsks) {
+TEST_F(DrawListTest, BackFacesAreCulledUnlessDoubleSided) {
     Mesh quad = Mesh::Quad({2, 2}, kRed);
     Mat4 turned = Mat4::TRS({0, 0, 5}, Quat::Euler(0, 180, 0));  // faces away from the eye
     Material culling;
-    culling.cullBackFaces = true;
+    EXPECT_TRUE(culling.cullBackFaces);
     list.Add(quad, turned, culling);
     list.Add(quad, Mat4::Translate({0, 0, 5}), culling);  // faces the eye
     list.Prepare(cam);
     EXPECT_EQ(list.Stats().trianglesOut, 2u);
+    Material doubleSided;
+    doubleSided.cullBackFaces = false;
     list.Clear();
-    list.Add(quad, turned, plain);
+    list.Add(quad, turned, doubleSided);
     list.Prepare(cam);
     EXPECT_EQ(list.Stats().trianglesOut, 2u);
+    // A mirrored transform flips the winding; culling follows it.
+    list.Clear();
+    list.Add(quad, Mat4::TRS({0, 0, 5}, Quat::Identity(), {-1, 1, 1}), culling);
+    list.Prepare(cam);
+    EXPECT_EQ(list.Stats().trianglesOut, 2u);
+    list.Clear();
+    list.Add(Mesh::Box({1, 1, 1}, kRed), Mat4::TRS({0.5f, 0.8f, 6}, Quat::Euler(10, 20, 0), {-1, 1, 1}), culling);
+    list.Prepare(cam);
+    EXPECT_EQ(list.Stats().trianglesOut, 6u);
 }
 
-TEST_F(DrawListTest, ClosedBoxShowsOnlyFrontFacesWhenCulled) {
-    Material culling;
-    culling.cullBackFaces = true;
+TEST_F(DrawListTest, ClosedBoxShowsOnlyFrontFaces) {
+    Material culling;  // the default
     list.Add(Mesh::Box({1, 1, 1}, kRed), Mat4::TRS({0.5f, 0.8f, 6}, Quat::Euler(10, 20, 0)), culling);
     list.Prepare(cam);
     // A box seen from a general direction shows three faces.

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
@@ -147,4 +148,29 @@ TEST_F(HeadlessTest, TextureCacheLoadsSharesAndRefusesBadNames) {
         std::fclose(f);
     }
     EXPECT_EQ(cache.Get("broken.png"), nullptr);
+}
+
+TEST(Graphics, OneFrameThroughTheBundle) {
+    Graphics g;
+    RenderDeviceConfig cfg;
+    cfg.headless = true;
+    cfg.width = 640;
+    cfg.height = 360;
+    std::string error;
+    ASSERT_TRUE(g.Open(cfg, std::filesystem::temp_directory_path(), &error)) << error;
+    EXPECT_TRUE(g.Text().Ok());
+    CameraView cam;
+    g.BeginFrame(Color::Black());
+    EXPECT_NEAR(g.Canvas().Scale(), 0.5f, 1e-5f);
+    g.World().Add(Mesh::Quad({1, 1}, Color::Red()), Mat4::Translate({0, 0, 5}), Material());
+    g.DrawWorld(cam);  // the camera's 1280x720 viewport is fitted to the output
+    g.Ui().DrawText("Crestline", {0, 0, 1280, 100}, TextStyle{});
+    auto path = std::filesystem::temp_directory_path() / "crest_render_bundle.png";
+    ASSERT_TRUE(g.Device().Screenshot(path, &error)) << error;
+    g.EndFrame();
+    Image img;
+    ASSERT_TRUE(img.Load(path));
+    EXPECT_TRUE(Near(img.At(320, 180), Color::Red()));
+    g.Close();
+    EXPECT_FALSE(g.IsOpen());
 }
