@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "RenderFixture.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/UiRenderer.h"
@@ -115,4 +116,25 @@ TEST(TextFonts, MissingFontIsReportedNotFatal) {
     EXPECT_EQ(t.Measure("Crestline", 20), Vec2());
     d.BeginFrame(Color::Black());
     t.Draw("Crestline", {0, 0, 64, 64}, TextStyle{});
+}
+
+TEST_F(TextTest, SteadyUiFramesDoNotAllocate) {
+    UiRenderer ui(device, *text);
+    TextStyle style;
+    style.effect = TextEffect::Outline;
+    auto frame = [&] {
+        device.BeginFrame(Color::Black());
+        ui.BeginFrame();
+        ui.FillRoundedRect({10, 10, 300, 60}, 12, Color{0, 0, 0, 128});
+        ui.DrawImageFilled(nullptr, {10, 100, 200, 200}, Color::White(), FillMethod::Radial360, FillOrigin::Top, 0.6f);
+        ui.DrawText("00:12:345", {10, 10, 300, 60}, style);
+        ui.DrawText("Привет", {10, 80, 300, 60}, TextStyle{});
+        (void)ui.MeasureText("Crestline", 24);
+        device.EndFrame();
+    };
+    frame();
+    frame();
+    alloc_counter::Start();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(alloc_counter::Stop(), 0);
 }
