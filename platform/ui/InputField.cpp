@@ -116,10 +116,22 @@ void InputField::DrawCaret(UiPaint& p, float alpha) const {
     if (!rr) return;
     Rect r = rr->screenRect();
     float scale = rr->worldScale().y;
-    float size = textComponent->fontSize * scale;
+    const Text& t = *textComponent;
+    float wrap = t.wrap ? r.w : 0.0f;
+    // The size the label is drawn at: shrunk like the renderer does when it overflows.
+    float size = t.fontSize * scale;
+    if (t.autoSize && !text.empty()) {
+        float minSize = std::min(t.minSize, t.fontSize) * scale;
+        for (int i = 0; i < 8 && size > minSize; ++i) {
+            Vec2 m = p.renderer.MeasureText(text, size, t.bold, wrap);
+            if (m.x <= r.w + 0.5f && m.y <= r.h + 0.5f) break;
+            float k = std::min(m.x > r.w ? r.w / m.x : 1.0f, m.y > r.h ? r.h / m.y : 1.0f);
+            size = std::max(std::min(size - 1.0f, size * k), minSize);
+        }
+    }
     std::string_view before = utf8::Prefix(text, size_t(caret_));
-    float wBefore = before.empty() ? 0.0f : p.renderer.MeasureText(before, size, textComponent->bold).x;
-    float wAll = text.empty() ? 0.0f : p.renderer.MeasureText(text, size, textComponent->bold).x;
+    float wBefore = before.empty() ? 0.0f : p.renderer.MeasureText(before, size, t.bold).x;
+    float wAll = text.empty() ? 0.0f : p.renderer.MeasureText(text, size, t.bold).x;
     int a = int(textComponent->alignment);
     float x = a % 3 == 0 ? r.x : a % 3 == 1 ? r.x + (r.w - wAll) * 0.5f : r.x + r.w - wAll;
     x += wBefore + 1.0f;

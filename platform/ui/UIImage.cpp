@@ -29,11 +29,7 @@ bool FromName(std::string_view name, ImageFillOrigin& out) {
 namespace {
 Color Faded(Color c, float alpha) { return c.WithAlpha(Color::ToByte(c.A() * alpha)); }
 
-void Rounded(UiPaint& p, const Rect& r, float radius, Color c) {
-    const float k = float(UiSkin::kRoundRadius);
-    SliceBorders b{k, k, k, k};
-    p.renderer.DrawImageSliced(p.skin.round(), r, c, b, radius / k);
-}
+void Rounded(UiPaint& p, const Rect& r, float radius, Color c) { p.skin.DrawRounded(p.renderer, r, radius, c); }
 
 FillMethod ToRender(ImageFillMethod m) {
     return m == ImageFillMethod::Vertical ? FillMethod::Vertical
@@ -46,11 +42,16 @@ void UIImage::Draw(UiPaint& p, const Rect& r, float alpha, float angle) const {
     Color c = Faded(color * tint_, alpha);
     if (c.a == 0 || r.w <= 0.0f || r.h <= 0.0f) return;
     UiRenderer& ui = p.renderer;
-    if (shadow > 0.0f && p.skin.shadow()) {
-        const float k = float(UiSkin::kShadowRadius);
-        SliceBorders b{2 * k, 2 * k, 2 * k, 2 * k};
-        Rect s{r.x - shadow, r.y - shadow + shadow * 0.35f, r.w + 2 * shadow, r.h + 2 * shadow};
-        ui.DrawImageSliced(p.skin.shadow(), s, Color(0, 0, 0, Color::ToByte(0.55f * c.A())), b, shadow / k);
+    if (shadow > 0.0f) {
+        // Soft edge from stacked translucent copies of the shape, each a little
+        // larger: it follows any corner radius, pills included.
+        constexpr int kLayers = 5;
+        const Color layer(0, 0, 0, Color::ToByte(0.11f * c.A()));
+        for (int i = kLayers; i >= 1; --i) {
+            float grow = shadow * float(i) / float(kLayers);
+            Rect s{r.x - grow, r.y - grow + shadow * 0.3f, r.w + 2 * grow, r.h + 2 * grow};
+            Rounded(p, s, cornerRadius + grow, layer);
+        }
     }
     const Texture* tex = texture_.get();
     if (!tex && !sprite.empty()) tex = p.textures.Get(sprite).get();

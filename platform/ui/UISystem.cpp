@@ -110,7 +110,18 @@ void UISystem::ObjectDestroyed(GameObject&) {
     for (auto& s : canvases_) s.first = s.last = 0;
 }
 
-void UISystem::AttachDevice(RenderDevice* device) { device_ = device; }
+void UISystem::AttachDevice(RenderDevice* device) {
+    if (device != drawDevice_) {
+        // What was made for another device is of no use with this one.
+        renderer_.reset();
+        text_.reset();
+        skin_.reset();
+        ownTextures_.reset();
+        drawDevice_ = nullptr;
+        drawRenderer_ = nullptr;
+    }
+    device_ = device;
+}
 
 Vec2 UISystem::outputSize() const {
     if (device_ && device_->IsOpen()) return device_->OutputSize();
@@ -460,17 +471,15 @@ bool UISystem::Release(GameObject& object, std::string& error) {
 
 void UISystem::Draw(RenderDevice& device) {
     if (!device.IsOpen()) return;
-    if (drawDevice_ != &device) {
-        renderer_.reset();
-        text_.reset();
-        skin_.reset();
-        ownTextures_.reset();
+    if (drawDevice_ != &device || drawRenderer_ != device.Renderer()) {
+        AttachDevice(nullptr);
         text_ = std::make_unique<TextRenderer>(device);
         renderer_ = std::make_unique<UiRenderer>(device, *text_);
         std::filesystem::path base = World::HasCurrent() ? World::Current().loader().dataDir() : std::filesystem::path{};
         ownTextures_ = std::make_unique<TextureCache>(device, base);
         skin_ = std::make_unique<UiSkin>(device);
         drawDevice_ = &device;
+        drawRenderer_ = device.Renderer();
     }
     device_ = &device;
     Layout();

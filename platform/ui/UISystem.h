@@ -51,7 +51,9 @@ public:
     // call it yourself to read rectangles right after building a tree).
     void Layout();
 
-    // The device whose window the pointer positions refer to (Draw attaches it too).
+    // The device whose window the pointer positions refer to (Draw attaches it
+    // too). Attaching another one, or null before a device closes, lets go of
+    // the fonts and textures made for the previous one.
     void AttachDevice(RenderDevice* device);
     // Output size when no device is attached (tests without drawing).
     void SetOutputSize(Vec2 pixels) { outputSize_ = pixels; }
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<TextureCache> ownTextures_;
     std::unique_ptr<UiSkin> skin_;
     RenderDevice* drawDevice_ = nullptr;  // the device the renderers above were made for
+    const void* drawRenderer_ = nullptr;
     bool textInputOn_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Image.h"
+#include "platform/render/UiRenderer.h"
 
 namespace eng {
 
@@ -28,19 +29,35 @@ UiSkin::UiSkin(RenderDevice& device) {
             round.At(x, y) = Color(255, 255, 255, Color::ToByte(coverage));
         }
     round_ = Texture::FromImage(device, round);
+}
 
-    // Shadow: the same shape blurred, falling off over one radius.
-    const int s = kShadowRadius, ssize = 4 * s + 2;
-    Image shadow(ssize, ssize, Color::Clear());
-    for (int y = 0; y < ssize; ++y)
-        for (int x = 0; x < ssize; ++x) {
-            // The shape sits one radius inside the texture; the blur spreads outward.
-            float d = RoundedDistance(float(x) + 0.5f - float(s), float(y) + 0.5f - float(s), float(ssize - 2 * s),
-                                      float(s) * 0.5f);
-            float t = std::clamp(1.0f - (d + float(s) * 0.5f) / (float(s) * 1.5f), 0.0f, 1.0f);
-            shadow.At(x, y) = Color(0, 0, 0, Color::ToByte(t * t * (3.0f - 2.0f * t)));
+void UiSkin::DrawRounded(UiRenderer& ui, const Rect& r, float radius, Color color) const {
+    if (color.a == 0 || r.w <= 0.0f || r.h <= 0.0f) return;
+    const float s = ui.Scaler().Scale();
+    if (s <= 0.0f) return;
+    // Edges in whole output pixels; the pieces then share their borders exactly.
+    float x0 = std::round(r.x * s), y0 = std::round(r.y * s);
+    float x3 = std::round((r.x + r.w) * s), y3 = std::round((r.y + r.h) * s);
+    float rad = std::round(std::clamp(radius * s, 0.0f, std::min(x3 - x0, y3 - y0) * 0.5f));
+    if (x3 <= x0 || y3 <= y0) return;
+    if (rad < 1.0f) {
+        ui.DrawImage(nullptr, r, color);
+        return;
+    }
+    const float ex[4] = {x0, x0 + rad, x3 - rad, x3};
+    const float ey[4] = {y0, y0 + rad, y3 - rad, y3};
+    const float tw = float(round_->Width()), k = float(kRoundRadius);
+    const float u[4] = {0.0f, k / tw, (tw - k) / tw, 1.0f};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            float w = ex[i + 1] - ex[i], h = ey[j + 1] - ey[j];
+            if (w <= 0.0f || h <= 0.0f) continue;
+            ImageOptions o;
+            o.uv = {u[i], u[j], u[i + 1] - u[i], u[j + 1] - u[j]};
+            // A quarter-pixel bias keeps truncating renderers on the intended pixel.
+            Rect piece{(ex[i] + 0.25f) / s, (ey[j] + 0.25f) / s, (w + 0.25f) / s, (h + 0.25f) / s};
+            ui.DrawImage(round_.get(), piece, color, o);
         }
-    shadow_ = Texture::FromImage(device, shadow);
 }
 
 } // namespace eng
