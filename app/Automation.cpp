@@ -10,6 +10,7 @@
 #include "platform/Event.h"
 #include "platform/Registry.h"
 #include "platform/Value.h"
+#include "platform/ui/UISystem.h"
 
 namespace app {
 namespace {
@@ -207,6 +208,18 @@ bool Automation::Execute(const std::string& line, std::string& error) {
         if (op->arity == 1 && w.size() == 4) return error = w[2] + "." + w[3] + " needs an argument", false;
         if (!eng::CallOperation(*target, *type, *op, arg, error)) return false;
         return RunFrames(0, error);
+    }
+    if (cmd == "click" || cmd == "press" || cmd == "release") {
+        if (w.size() != 2) return error = "usage: " + cmd + " NAME", false;
+        eng::GameObject* target = world.Find(w[1]);
+        if (!target) {
+            error = world.FindIncludingInactive(w[1]) ? "'" + w[1] + "' is hidden" : "no object named '" + w[1] + "'";
+            return false;
+        }
+        auto& ui = world.System<eng::UISystem>();
+        bool ok = cmd == "click" ? ui.Click(*target, error)
+                                 : cmd == "press" ? ui.Press(*target, error) : ui.Release(*target, error);
+        return ok && RunFrames(1, error);
     }
     if (cmd == "status") {
         std::printf("%s\n", Status().c_str());
