@@ -1,0 +1,73 @@
+#include "race/Checkpoint.h"
+
+#include "core/SaveStore.h"
+#include "daily/DailyMissionsManager.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "race/DeadTriggerCar.h"
+#include "race/NiceTimer.h"
+#include "race/RaceLinks.h"
+
+namespace game {
+namespace {
+eng::GameObject* FirstWith(eng::World& world, std::string_view type) {
+    auto found = RaceLinks::All(world, type, true);
+    return found.empty() ? nullptr : &found.front()->gameObject();
+}
+} // namespace
+
+void Checkpoint::Start() {
+    eng::World& world = gameObject().world();
+    if (!TB) TB = FirstWith(world, "TouchButton");
+    if (!ELL) ELL = FirstWith(world, "EndLevelLoong");
+    LoongLevel = ELL != nullptr;
+    if (LoongLevel && !GL) GL = FirstWith(world, "GasLoong");
+    audioOn = core::Prefs().GetInt("SFX") != 1;
+    if (!NT) NT = world.FindObjectOfType<NiceTimer>(true);
+    ShowMaterial(GassFull);
+}
+
+void Checkpoint::ShowMaterial(const std::string& material) {
+    if (material.empty()) return;
+    RaceLinks::Set(RaceLinks::InTree(GassStation ? GassStation : &gameObject(), "MeshRenderer"), "material", material);
+}
+
+void Checkpoint::PlayerEntered(eng::GameObject& other) {
+    if (used_ || other.tag != "Player") return;
+    if (!LoongLevel) {
+        if (NT) {
+            NT->TimerCheck = NT->TimeToCheck;
+            NT->empty = false;
+        }
+    } else if (eng::Component* fuel = RaceLinks::On(GL, "GasLoong")) {
+        RaceLinks::Call(fuel, "Refill");
+        RaceLinks::Set(fuel, "empty", false);
+    }
+    // Each station serves once per race.
+    used_ = true;
+    ShowMaterial(GassEmpty);
+    RaceLinks::Set(RaceLinks::On(TB, "TouchButton"), "empty", false);
+    if (Tutorial) {
+        for (eng::Component* tutorial : RaceLinks::All(gameObject().world(), "TutorialLevel")) RaceLinks::Call(tutorial, "Refill");
+    }
+    if (audioOn) RaceLinks::PlayOneShot(&gameObject(), GassTake);
+    ReportDeed(1, core::MissionType::RefuelGass, core::MissionCountType::Car);
+    RaceLinks::Trigger(GasAnim, "GasEmpty");
+}
+
+} // namespace game
+
+using game::Checkpoint;
+CREST_COMPONENT(Checkpoint) {
+    t.Field("GassTake", &Checkpoint::GassTake);
+    t.Field("GasAnim", &Checkpoint::GasAnim);
+    t.Field("GassFull", &Checkpoint::GassFull);
+    t.Field("GassEmpty", &Checkpoint::GassEmpty);
+    t.Field("GassStation", &Checkpoint::GassStation);
+    t.Field("Tutorial", &Checkpoint::Tutorial);
+    t.Field("DTC", &Checkpoint::DTC);
+    t.Field("NT", &Checkpoint::NT);
+    t.Field("GL", &Checkpoint::GL);
+    t.Field("TB", &Checkpoint::TB);
+    t.Field("ELL", &Checkpoint::ELL);
+}

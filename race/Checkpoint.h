@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace game {
+
+class DeadTriggerCar;
+class NiceTimer;
+
+// A fuel station along the track: the first pass refills the checkpoint fuel
+// (or a long level's fuel) and restores the pedals; the station then shows empty.
+class Checkpoint : public eng::Component {
+public:
+    std::string GassTake = "Refuel";
+    eng::GameObject* GasAnim = nullptr;
+    std::string GassFull;
+    std::string GassEmpty;
+    eng::GameObject* GassStation = nullptr;
+    bool Tutorial = false;
+    bool audioOn = true;
+    DeadTriggerCar* DTC = nullptr;
+    NiceTimer* NT = nullptr;
+    eng::GameObject* GL = nullptr;   // the long-level fuel
+    eng::GameObject* TB = nullptr;   // the pedal receiver's object
+    eng::GameObject* ELL = nullptr;  // the long-level finish
+    bool LoongLevel = false;
+
+    void Start() override;
+    void PlayerEntered(eng::GameObject& other);
+
+    bool used() const { return used_; }
+
+private:
+    void ShowMaterial(const std::string& material);
+    bool used_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace game {
+
+class EndOfGame;
+class Pause;
+
+// The crash detector on the player car's cabin: contact that lasts wrecks the
+// car and ends the race with the game-over or time-over panel (or the cup or
+// long-level finish). Road contact counts double.
+class DeadTriggerCar : public eng::Component {
+public:
+    eng::GameObject* CM = nullptr;  // the cup state's object
+    float DeadTime = 0.05f;
+    float timer = 0.0f;
+    bool Dead = false;
+    Pause* deadScr = nullptr;
+    EndOfGame* EoG = nullptr;
+    eng::GameObject* TB = nullptr;  // the pedal receiver's object
+    bool RaceOver = false;
+    bool TimeOver = false;
+    bool LoongLevel = false;
+    eng::GameObject* ELL = nullptr;  // the long-level finish
+
+    void Start() override;
+    void Update() override;
+
+    // One physics step of contact with `other`, and the end of a contact.
+    void ContactStay(const eng::GameObject& other);
+    void ContactExit();
+    void DeadFunction();
+
+private:
+    bool RaceEnded() const;
+};
+
+} // namespace game

@@ -1,0 +1,332 @@
+#include "race/EndOfGame.h"
+
+#include "core/Keys.h"
+#include "core/SaveStore.h"
+#include "core/TextFormat.h"
+#include "daily/DailyMissionsManager.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/ui/Text.h"
+#include "progression/MissionsManager.h"
+#include "race/NiceTimer.h"
+#include "race/RaceLinks.h"
+
+namespace game {
+namespace {
+void Show(eng::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+// Shows a badge at full size and pops it.
+void Pop(eng::GameObject* badge) {
+    if (!badge) return;
+    badge->SetActive(true);
+    badge->transform().localScale = {1.0f, 1.0f, 1.0f};
+    RaceLinks::Trigger(badge, "MedalShow");
+}
+
+void SetLabel(eng::GameObject* o, const std::string& text) {
+    if (!o) return;
+    if (auto* label = o->GetComponentInChildren<eng::Text>(true)) label->text = text;
+}
+
+void SetCamera(eng::World& world, bool startMove, bool endMove) {
+    eng::Component* camera = RaceLinks::On(world.Find("Camera"), "CameraFollow");
+    RaceLinks::Set(camera, "StartMove", startMove);
+    RaceLinks::Set(camera, "EndMove", endMove);
+}
+
+void EngineIdle(eng::World& world) {
+    RaceLinks::Set(RaceLinks::InTree(world.FindWithTag("Player"), "CarAudioILH"), "EngineWork", 0);
+}
+} // namespace
+
+// ---------------------------------------------------------------- rules
+
+core::NededMedal EndOfGame::MedalFor(float t, float silver, float gold, float platina) {
+    if (t > silver) return core::NededMedal::Bronze;
+    if (t > gold) return core::NededMedal::Silver;
+    if (t > platina) return core::NededMedal::Gold;
+    return core::NededMedal::Platina;
+}
+
+float EndOfGame::RewardWithBonus(float win, float winCof) {
+    const float bonus = float(core::RoundHalfEven(win * 0.01f * winCof));
+    return bonus + win;
+}
+
+bool EndOfGame::MissionDone(core::LevelMissionType type, core::NededMedal medal, float t, float nTime,
+                            int objectsDestroyed, int nObjects) {
+    switch (type) {
+    case core::LevelMissionType::BrakeObjects: return objectsDestroyed >= nObjects;
+    case core::LevelMissionType::WinWood: return true;
+    case core::LevelMissionType::WinBronze: return int(medal) >= int(core::NededMedal::Silver);
+    case core::LevelMissionType::WinSilver: return int(medal) >= int(core::NededMedal::Gold);
+    case core::LevelMissionType::WinGold: return medal == core::NededMedal::Platina;
+    case core::LevelMissionType::WinLessThan: return t < nTime;
+    }
+    return false;
+}
+
+bool EndOfGame::IsCupRace() const { return false; }
+bool EndOfGame::IsBossCup() const { return false; }
+bool EndOfGame::CupRacesLeft() const { return false; }
+
+// ---------------------------------------------------------------- set-up
+
+void EndOfGame::TakeCarrierValues() {
+    if (carrierTaken_) return;
+    carrierTaken_ = true;
+    eng::World& world = gameObject().world();
+    if (!MM)
+        if (eng::GameObject* carrierObject = world.Find("MissionsGO")) MM = carrierObject->GetComponent<MissionsManager>();
+    if (!MM) MM = MissionsManager::Find();
+    if (!MM) {
+        // Started without the garage (development, tools): the scene's own values race.
+        eng::Log::Info("race without a mission carrier: level " + std::to_string(levelNum) + " as configured");
+        return;
+    }
+    MM->Garage = true;
+    MM->LastLevel = levelNum;
+    Win = float(MM->RevardMoney);
+    levelNum = MM->CurrentLevel;
+    NextOpenLevel = MM->NextLevelToOpen;
+}
+
+void EndOfGame::FindSceneObjects() {
+    eng::World& world = gameObject().world();
+    auto named = [&world](eng::GameObject*& field, std::string_view name) {
+        if (!field) field = world.FindIncludingInactive(name);
+    };
+    auto label = [&world](eng::Text*& field, std::string_view name) {
+        if (field) return;
+        if (eng::GameObject* o = world.FindIncludingInactive(name)) field = o->GetComponentInChildren<eng::Text>(true);
+    };
+    if (!NT)
+        if (eng::GameObject* panel = world.FindIncludingInactive("InputEasy")) NT = panel->GetComponent<NiceTimer>();
+    if (!NT) NT = world.FindObjectOfType<NiceTimer>(true);
+    if (!TB) {
+        auto receivers = RaceLinks::All(world, "TouchButton", true);
+        if (!receivers.empty()) TB = &receivers.front()->gameObject();
+    }
+    named(CupScreen, "CupScreen");
+    named(EndScreen, "EndScreen");
+    label(CurrentTime, "CurrentTime00");
+    label(RecordTime, "BestTime00");
+    named(NewRecordText, "NewRecord");
+    named(Reward00, "Reward00");
+    named(MissionComplite, "MissionComplite");
+    named(ReplayButton, "Repeat");
+    named(MainMenuButton, "MainMenu");
+    named(MainMenuButtonCup, "MainMenuCup");
+    named(NextLevelButtonCup, "NextCupLevel");
+    named(CupStuff, "CupStuff");
+    named(ExitCupConfirme, "ExitCupConfirme");
+    named(CupPrizeText, "CupPrizeText");
+    named(CupReward00, "CupReward00");
+    named(CupPlayerPlace, "NumPosition");
+    TouchControl.resize(2, nullptr);
+    named(TouchControl[0], "TouchControlPanel");
+    named(TouchControl[1], "Pause");
+    named(CF, "Camera");
+}
+
+void EndOfGame::Start() {
+    TakeCarrierValues();
+    FindSceneObjects();
+    Show(ExitCupConfirme, false);
+    Show(CupPrizeText, false);
+    Show(CupReward00, false);
+
+    core::SaveStore& prefs = core::Prefs();
+    NextLevel = prefs.GetInt(core::Key("Level", NextOpenLevel)) == 1;
+    Show(EndScreen, false);
+    Show(CupScreen, false);
+    StopEverithing = false;
+
+    // The car that races: the upgrade table's choice, which the garage keeps equal to CurrentCar.
+    const int car = prefs.GetInt("CurrentCar");
+    WinCof = float(prefs.GetInt(core::Key("TopDecalBonus", car)) + prefs.GetInt(core::Key("SideDecalBonus", car)) +
+                   prefs.GetInt(core::Key("RimBonus", car)));
+}
+
+// ---------------------------------------------------------------- finish
+
+void EndOfGame::FinishCrossed(eng::GameObject& other) {
+    if (other.tag != "Player") return;
+    if (IsCupRace())
+        CupLevelFinish();
+    else
+        EndScreenOperation();
+}
+
+void EndOfGame::EndScreenOperation() {
+    eng::World& world = gameObject().world();
+    core::SaveStore& prefs = core::Prefs();
+
+    // 1. Camera to the end framing; a paid race stays as it is.
+    SetCamera(world, false, true);
+    if (Rewareded) return;
+    // A wrecked car that still slides over the line has lost the race already.
+    if (PlayerNotFinished) return;
+
+    // 2. Finished tracks: the world (when the daily missions know it) and any track.
+    DailyMissionsManager& daily = DailyMissionsManager::Instance();
+    if (auto world_ = core::ParseEnum<core::MissionCountType>(daily.level))
+        daily.MissionCountUpdate(1, core::MissionType::CompliteTrack, *world_);
+    daily.MissionCountUpdate(1, core::MissionType::CompliteTrack, core::MissionCountType::Any);
+    daily.SaveMissionProgress();
+
+    // 3. The first finish of a level raises the car's level.
+    const core::Key recordKey("TimeRecordLevel", levelNum);
+    const int car = prefs.GetInt("CurrentCar");
+    if (prefs.GetFloat(recordKey) == 0.0f) {
+        const core::Key carLevel("CarLvl", car);
+        prefs.SetInt(carLevel, prefs.GetInt(carLevel) + 1);
+    }
+
+    // 4. Result screen up, race controls away.
+    Show(MissionComplite, false);
+    EngineIdle(world);
+    for (eng::GameObject* control : TouchControl) Show(control, false);
+    Show(EndScreen, true);
+    StopEverithing = true;
+    Show(NewRecordText, false);
+
+    // 5. Medal and record.
+    const float t = NT ? NT->timer : 0.0f;
+    const core::NededMedal medal = MedalFor(t, Silver, Gold, Platina);
+    Medal = int(medal);
+    const float record = prefs.GetFloat(recordKey);
+    if (record > t || record == 0.0f) {
+        prefs.SetFloat(recordKey, t);
+        NewRecord = true;
+        SaveGhostRecord();
+        prefs.SetInt(core::Key("MedalLevel", levelNum), Medal + 1);
+    }
+
+    // 6-7.
+    if (RecordTime) RecordTime->text = core::TimeText(prefs.GetFloat(recordKey));
+    if (CurrentTime) CurrentTime->text = NT ? NT->FinalTime : core::TimeText(t);
+    StartCoroutine(MedalsAnimations());
+
+    // 8-11.
+    MissionJudgement(t);
+    PayReward();
+    if (!NextLevel) prefs.SetInt(core::Key("Level", NextOpenLevel), 1);
+    RaceLinks::Call(RaceLinks::InTree(Reward00, "Animation"), "Play");
+    Rewareded = true;
+}
+
+void EndOfGame::MissionJudgement(float t) {
+    if (!MM || !MM->MissionLevel || MM->nTime == 0.0f) return;
+    core::SaveStore& prefs = core::Prefs();
+    const core::Key missionKey = core::MissionKey(MM->BossNumber, MM->MissNum);
+    if (prefs.GetInt(missionKey) != 0) return;
+    if (!MissionDone(MM->MissionType, core::NededMedal(Medal), t, MM->nTime, ObjectDestroed, MM->nObjects)) return;
+    prefs.SetInt(missionKey, 1);
+    MissionPrize = MM->RevardMoney;
+    MissionComplited = true;
+    Show(ReplayButton, false);
+    if (MM->LastMission) Show(MainMenuButton, false);
+}
+
+void EndOfGame::PayReward() {
+    core::SaveStore& prefs = core::Prefs();
+    WinE = 0.0f;
+    const float paid = RewardWithBonus(Win, WinCof);
+    WinE = paid;
+    ReportDeed(core::RoundHalfEven(paid), core::MissionType::EarnMoney, core::MissionCountType::Any);
+    SetLabel(Reward00, core::NumberText(paid));
+    prefs.SetInt("Coins", core::RoundHalfEven(float(prefs.GetInt("Coins")) + paid) + MissionPrize);
+}
+
+void EndOfGame::DoubleReward() {
+    // Only a paid reward doubles, and only once.
+    if (!Rewareded || WinE <= 0.0f) return;
+    const float won = WinE;
+    DailyMissionsManager& daily = DailyMissionsManager::Instance();
+    daily.MissionCountUpdate(1, core::MissionType::GetDoubleReward, core::MissionCountType::Any);
+    daily.MissionCountUpdate(core::RoundHalfEven(won), core::MissionType::EarnMoney, core::MissionCountType::Any);
+    daily.SaveMissionProgress();
+    core::SaveStore& prefs = core::Prefs();
+    prefs.SetInt("Coins", prefs.GetInt("Coins") + core::RoundHalfEven(won));
+    SetLabel(Reward00, core::NumberText(2.0f * won));
+    WinE = 0.0f;
+}
+
+void EndOfGame::SaveGhostRecord() {
+    core::SaveStore& prefs = core::Prefs();
+    if (prefs.GetInt("GhostRecording") != 1) return;
+    eng::World& world = gameObject().world();
+    RaceLinks::CallAll(world, "ReplaySystem", "SaveReplay");
+    const int level = MM ? MM->CurrentLevel : levelNum;
+    prefs.SetInt(core::Key("GhostIDRecord", level), prefs.GetInt("CurrentCar"));
+    RaceLinks::CallAll(world, "WheelReplay", "SaveReplay");
+}
+
+eng::Routine EndOfGame::MedalsAnimations() {
+    co_await eng::WaitForSeconds{0.5f};
+    if (NewRecord) {
+        Pop(NewRecordText);
+        co_await eng::WaitForSeconds{0.5f};
+    }
+    if (MissionComplited) Pop(MissionComplite);
+}
+
+eng::Routine EndOfGame::NewRecordAnimation() {
+    Pop(NewRecordText);
+    co_await eng::WaitForSeconds{0.5f};
+}
+
+void EndOfGame::CupLevelFinish() {
+    // The race ends as at a map finish; points, standings and the prize are the
+    // cup state's, and are added here with it.
+    eng::World& world = gameObject().world();
+    SetCamera(world, false, true);
+    EngineIdle(world);
+    for (eng::GameObject* control : TouchControl) Show(control, false);
+    Show(CupScreen, true);
+    StopEverithing = true;
+}
+
+} // namespace game
+
+using game::EndOfGame;
+CREST_COMPONENT(EndOfGame) {
+    t.Field("NT", &EndOfGame::NT);
+    t.Field("TB", &EndOfGame::TB);
+    t.Field("MM", &EndOfGame::MM);
+    t.Field("CF", &EndOfGame::CF);
+    t.Field("CM", &EndOfGame::CM);
+    t.Field("CupScreen", &EndOfGame::CupScreen);
+    t.Field("EndScreen", &EndOfGame::EndScreen);
+    t.Field("CurrentTime", &EndOfGame::CurrentTime);
+    t.Field("RecordTime", &EndOfGame::RecordTime);
+    t.Field("NewRecordText", &EndOfGame::NewRecordText);
+    t.Field("Reward00", &EndOfGame::Reward00);
+    t.Field("MissionComplite", &EndOfGame::MissionComplite);
+    t.Field("ReplayButton", &EndOfGame::ReplayButton);
+    t.Field("MainMenuButton", &EndOfGame::MainMenuButton);
+    t.Field("MainMenuButtonCup", &EndOfGame::MainMenuButtonCup);
+    t.Field("NextLevelButtonCup", &EndOfGame::NextLevelButtonCup);
+    t.Field("CupStuff", &EndOfGame::CupStuff);
+    t.Field("ExitCupConfirme", &EndOfGame::ExitCupConfirme);
+    t.Field("TouchControl", &EndOfGame::TouchControl);
+    t.Field("levelNum", &EndOfGame::levelNum);
+    t.Field("NextOpenLevel", &EndOfGame::NextOpenLevel);
+    t.Field("Win", &EndOfGame::Win);
+    t.Field("Bronze", &EndOfGame::Bronze);
+    t.Field("Silver", &EndOfGame::Silver);
+    t.Field("Gold", &EndOfGame::Gold);
+    t.Field("Platina", &EndOfGame::Platina);
+    t.Field("CupPrizeText", &EndOfGame::CupPrizeText);
+    t.Field("CupReward00", &EndOfGame::CupReward00);
+    t.Field("CupPlayerPlace", &EndOfGame::CupPlayerPlace);
+    t.Field("xPosition", &EndOfGame::xPosition);
+    t.Field("ResultScoreObj", &EndOfGame::ResultScoreObj);
+    t.Op("EndScreenOperation", &EndOfGame::EndScreenOperation);
+    t.Op("CupLevelFinish", &EndOfGame::CupLevelFinish);
+    t.Op("DoubleReward", &EndOfGame::DoubleReward);
+    t.Op("SaveGhostRecord", &EndOfGame::SaveGhostRecord);
+}

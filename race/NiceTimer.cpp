@@ -1,0 +1,89 @@
+#include "race/NiceTimer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/TextFormat.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "race/DeadTriggerCar.h"
+#include "race/EndOfGame.h"
+#include "race/RaceLinks.h"
+
+namespace game {
+
+void NiceTimer::Start() {
+    eng::World& world = gameObject().world();
+    TimerCheck = TimeToCheck;
+    if (!EG)
+        if (eng::GameObject* finish = world.FindIncludingInactive("EndOfGame")) EG = finish->GetComponent<EndOfGame>();
+    if (!DTC) DTC = world.FindObjectOfType<DeadTriggerCar>();
+    if (!TB) {
+        auto receivers = RaceLinks::All(world, "TouchButton", true);
+        if (!receivers.empty()) TB = &receivers.front()->gameObject();
+    }
+}
+
+void NiceTimer::SetPedalsEmpty(bool isEmpty) {
+    eng::Component* receiver = RaceLinks::On(TB, "TouchButton");
+    if (!receiver) {
+        auto receivers = RaceLinks::All(gameObject().world(), "TouchButton", true);
+        if (!receivers.empty()) receiver = receivers.front();
+    }
+    RaceLinks::Set(receiver, "empty", isEmpty);
+}
+
+void NiceTimer::Update() {
+    const bool stopped = EG && EG->StopEverithing;
+    if (StarTimer && !stopped) {
+        const float dt = gameObject().world().time().deltaTime;
+        timer += dt;
+        Min = int(std::floor(timer / 60.0f));
+        Sec = int(std::floor(timer - float(Min) * 60.0f));
+        MiliSec = int(std::floor((timer - std::floor(timer)) * 1000.0f));
+        FinalTime = core::TimeText(timer);
+
+        TimerCheck -= dt;
+        if (CheckpointGassSlider) CheckpointGassSlider->fillAmount = std::clamp(TimerCheck / kFullGauge, 0.0f, 1.0f);
+        if (TimerCheck <= 0.0f && !empty) {
+            StartCoroutine(EmptySlide());
+            SetPedalsEmpty(true);
+            empty = true;
+        }
+    }
+    if (!stopped && timer > 0.0f && TimerText) TimerText->text = FinalTime;
+}
+
+eng::Routine NiceTimer::EmptySlide() {
+    co_await eng::WaitForSeconds{kGrace};
+    // A race that ended meanwhile (the car coasted over the finish) stays ended.
+    if (EG && EG->StopEverithing) co_return;
+    if (TimerCheck <= 0.0f) {
+        if (!DTC) DTC = gameObject().world().FindObjectOfType<DeadTriggerCar>();
+        if (DTC) {
+            DTC->TimeOver = true;
+            DTC->DeadFunction();
+        }
+    } else {
+        SetPedalsEmpty(false);
+        empty = false;
+    }
+}
+
+} // namespace game
+
+using game::NiceTimer;
+CREST_COMPONENT(NiceTimer) {
+    t.Field("TimerText", &NiceTimer::TimerText);
+    t.Field("EG", &NiceTimer::EG);
+    t.Field("TB", &NiceTimer::TB);
+    t.Field("timer", &NiceTimer::timer);
+    t.Field("StarTimer", &NiceTimer::StarTimer);
+    t.Field("CheckpointGassSlider", &NiceTimer::CheckpointGassSlider);
+    t.Field("TimerCheck", &NiceTimer::TimerCheck);
+    t.Field("TimeToCheck", &NiceTimer::TimeToCheck);
+    t.Field("DTC", &NiceTimer::DTC);
+    t.Field("empty", &NiceTimer::empty);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace eng {
+class Text;
+class UIImage;
+} // namespace eng
+
+namespace game {
+
+class DeadTriggerCar;
+class EndOfGame;
+
+// The race clock on the control panel "InputEasy": counts the race time from
+// the start line to the finish, and the checkpoint fuel, which cuts the pedals
+// when it runs out and ends the race if no station is reached within 3 s.
+class NiceTimer : public eng::Component {
+public:
+    static constexpr float kFullGauge = 30.0f;  // seconds shown by a full fuel gauge
+    static constexpr float kGrace = 3.0f;       // coasting time on an empty tank
+
+    eng::Text* TimerText = nullptr;
+    EndOfGame* EG = nullptr;
+    eng::GameObject* TB = nullptr;  // the pedal receiver's object
+    int Min = 0;
+    int Sec = 0;
+    int MiliSec = 0;
+    std::string FinalTime;
+    float timer = 0.0f;
+    bool StarTimer = false;
+    eng::UIImage* CheckpointGassSlider = nullptr;
+    float TimerCheck = 0.0f;
+    float TimeToCheck = 30.0f;
+    DeadTriggerCar* DTC = nullptr;
+    bool empty = false;
+
+    void Start() override;
+    void Update() override;
+    eng::Routine EmptySlide();
+
+    // Cuts or restores the pedals of the pedal receiver.
+    void SetPedalsEmpty(bool isEmpty);
+};
+
+} // namespace game

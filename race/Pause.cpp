@@ -1,0 +1,140 @@
+#include "race/Pause.h"
+
+#include <string>
+
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "race/EndOfGame.h"
+#include "race/RaceLinks.h"
+#include "race/SceneExit.h"
+
+namespace game {
+namespace {
+void Show(eng::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+} // namespace
+
+void Pause::Start() {
+    eng::World& world = gameObject().world();
+    if (!ELL) {
+        auto finishes = RaceLinks::All(world, "EndLevelLoong", true);
+        if (!finishes.empty()) ELL = &finishes.front()->gameObject();
+    }
+    LoongLevel = ELL != nullptr;
+    if (!Music) Music = world.FindIncludingInactive(LoongLevel ? "EndOfGameLoong" : "EndOfGame");
+    if (!GameUI) GameUI = world.FindIncludingInactive(LoongLevel ? "InputEasyLoong" : "InputEasy");
+    Show(PauseMenu, false);
+
+    const EndOfGame* finish = world.FindObjectOfType<EndOfGame>(true);
+    if ((finish && finish->IsCupRace()) || inCup) {
+        inCup = true;
+        Show(ReplayButton, false);
+        Show(ReplayButtonMain, false);
+    } else {
+        Show(ReplayButton, true);
+        Show(ReplayButtonMain, true);
+    }
+    if (LoongLevel) Show(ReplayButtonMain, false);
+}
+
+void Pause::SoundsOn(bool on) {
+    eng::World& world = gameObject().world();
+    RaceLinks::Call(RaceLinks::On(Music, "AudioSource"), on ? "Play" : "Pause");
+    RaceLinks::EnableAll(world.FindWithTag("Player"), "AudioSource", on);
+    RaceLinks::CallAll(world, "RainControl", on ? "PlayParticlesSFX" : "PauseParticlesSFX");
+}
+
+void Pause::Paused() {
+    Show(GameUI, false);
+    Show(PauseMenu, true);
+    Show(PauseButton, false);
+    SoundsOn(false);
+    gameObject().world().time().timeScale = 0.0f;
+    PauseOn = true;
+}
+
+void Pause::Resume() {
+    gameObject().world().time().timeScale = 1.0f;
+    SoundsOn(true);
+    Show(PauseMenu, false);
+    Show(PauseButton, true);
+    Show(GameUI, true);
+    PauseOn = false;
+}
+
+void Pause::UnPaused() { Resume(); }
+
+void Pause::EndLongLevel() { RaceLinks::Call(RaceLinks::On(ELL, "EndLevelLoong"), "EndLevel"); }
+
+void Pause::Replay() {
+    if (LoongLevel) {
+        Show(ConfurmeReplay, true);
+        return;
+    }
+    SceneExit::Reload(gameObject().world());
+    PauseOn = false;
+}
+
+void Pause::MainMenu() { Show(ConfurmeExit, true); }
+
+void Pause::ExitConfurmed() {
+    if (LoongLevel) {
+        Resume();
+        Show(ConfurmeExit, false);
+        EndLongLevel();
+        return;
+    }
+    SceneExit::ToGarage(gameObject().world());
+    PauseOn = false;
+}
+
+void Pause::ExitCanseled() { Show(ConfurmeExit, false); }
+
+void Pause::ReplayConfurmed() {
+    Resume();
+    Show(ConfurmeReplay, false);
+    EndLongLevel();
+}
+
+void Pause::ReplayCanseled() { Show(ConfurmeReplay, false); }
+
+void Pause::GameOverScreen() {
+    Show(GameUI, false);
+    Show(PauseButton, false);
+    Show(GameOver, true);
+}
+
+void Pause::TimeOverScreen() {
+    Show(GameUI, false);
+    Show(PauseButton, false);
+    Show(TimeOver, true);
+}
+
+} // namespace game
+
+using game::Pause;
+CREST_COMPONENT(Pause) {
+    t.Field("GameUI", &Pause::GameUI);
+    t.Field("PauseMenu", &Pause::PauseMenu);
+    t.Field("PauseButton", &Pause::PauseButton);
+    t.Field("ReplayButton", &Pause::ReplayButton);
+    t.Field("ReplayButtonMain", &Pause::ReplayButtonMain);
+    t.Field("GameOver", &Pause::GameOver);
+    t.Field("TimeOver", &Pause::TimeOver);
+    t.Field("ConfurmeExit", &Pause::ConfurmeExit);
+    t.Field("ConfurmeReplay", &Pause::ConfurmeReplay);
+    t.Field("Music", &Pause::Music);
+    t.Field("inCup", &Pause::inCup);
+    t.Field("ELL", &Pause::ELL);
+    t.Op("Paused", &Pause::Paused);
+    t.Op("UnPaused", &Pause::UnPaused);
+    t.Op("Replay", &Pause::Replay);
+    t.Op("MainMenu", &Pause::MainMenu);
+    t.Op("ExitConfurmed", &Pause::ExitConfurmed);
+    t.Op("ExitCanseled", &Pause::ExitCanseled);
+    t.Op("ReplayConfurmed", &Pause::ReplayConfurmed);
+    t.Op("ReplayCanseled", &Pause::ReplayCanseled);
+    t.Op("GameOverScreen", &Pause::GameOverScreen);
+    t.Op("TimeOverScreen", &Pause::TimeOverScreen);
+}

@@ -1,0 +1,104 @@
+#include "race/RaceLinks.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+
+namespace game {
+namespace {
+bool IsType(const eng::Component& c, std::string_view type) {
+    return !c.destroyed() && c.type() && c.type()->name == type;
+}
+
+template <class F>
+void ForTree(eng::GameObject& o, F&& f) {
+    f(o);
+    for (eng::Transform* child : o.transform().children()) ForTree(child->gameObject(), f);
+}
+} // namespace
+
+eng::Component* RaceLinks::On(const eng::GameObject* object, std::string_view type) {
+    if (!object || object->destroyed()) return nullptr;
+    for (auto& c : object->components())
+        if (IsType(*c, type)) return c.get();
+    return nullptr;
+}
+
+eng::Component* RaceLinks::InTree(const eng::GameObject* object, std::string_view type) {
+    if (!object) return nullptr;
+    if (eng::Component* c = On(object, type)) return c;
+    for (eng::Transform* child : object->transform().children())
+        if (eng::Component* c = InTree(&child->gameObject(), type)) return c;
+    return nullptr;
+}
+
+std::vector<eng::Component*> RaceLinks::All(const eng::World& world, std::string_view type, bool includeInactive) {
+    std::vector<eng::Component*> out;
+    for (auto& o : world.objects()) {
+        if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+        for (auto& c : o->components())
+            if (IsType(*c, type)) out.push_back(c.get());
+    }
+    return out;
+}
+
+bool RaceLinks::Set(eng::Component* component, std::string_view field, const nlohmann::json& value) {
+    if (!component || !component->type()) return false;
+    const eng::ComponentType::Field* f = component->type()->FindField(field);
+    if (!f) return false;
+    eng::LoadContext ctx;
+    ctx.file = "race flow";
+    ctx.resolve = [](std::string_view) -> eng::GameObject* { return nullptr; };
+    std::string error;
+    if (!f->set(*component, value, ctx, error)) {
+        eng::Log::Warning(component->type()->name + "." + std::string(field) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool RaceLinks::Call(eng::Component* component, std::string_view operation, const eng::Value& argument) {
+    if (!component || !component->type()) return false;
+    const eng::ComponentType::Operation* op = component->type()->FindOperation(operation);
+    if (!op) return false;
+    std::string error;
+    if (!op->call(*component, argument, error)) {
+        eng::Log::Warning(component->type()->name + "." + std::string(operation) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+int RaceLinks::CallAll(const eng::World& world, std::string_view type, std::string_view operation,
+                       const eng::Value& argument) {
+    int count = 0;
+    for (eng::Component* c : All(world, type))
+        if (Call(c, operation, argument)) ++count;
+    return count;
+}
+
+int RaceLinks::EnableAll(eng::GameObject* object, std::string_view type, bool enabled) {
+    if (!object) return 0;
+    int count = 0;
+    ForTree(*object, [&](eng::GameObject& o) {
+        for (auto& c : o.components())
+            if (IsType(*c, type)) {
+                c->SetEnabled(enabled);
+                ++count;
+            }
+    });
+    return count;
+}
+
+bool RaceLinks::Trigger(eng::GameObject* object, std::string_view trigger) {
+    return Call(On(object, "Animator"), "SetTrigger", std::string(trigger));
+}
+
+bool RaceLinks::PlayOneShot(eng::GameObject* object, std::string_view clip) {
+    return Call(On(object, "AudioSource"), "PlayOneShot", std::string(clip));
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "race/StartLightCountDown.h"
+
+#include "core/SaveStore.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/ui/UIImage.h"
+#include "race/RaceLinks.h"
+
+namespace game {
+
+void StartLightCountDown::StartCount() {
+    audioOn = core::Prefs().GetInt("SFX") != 1;
+    StartCoroutine(StartCountDown());
+}
+
+void StartLightCountDown::Sound(const std::string& clip) {
+    if (!audioOn) return;
+    ++SoundsPlayed;
+    RaceLinks::PlayOneShot(&gameObject(), clip);
+}
+
+void StartLightCountDown::Lamps(size_t colour) {
+    if (colour >= ColorsLight.size()) return;
+    for (eng::GameObject* lamp : StartLight) {
+        if (!lamp) continue;
+        if (auto* image = lamp->GetComponent<eng::UIImage>()) image->color = ColorsLight[colour];
+        RaceLinks::Set(RaceLinks::On(lamp, "MeshRenderer"), "color", nlohmann::json::array(
+            {ColorsLight[colour].r, ColorsLight[colour].g, ColorsLight[colour].b, ColorsLight[colour].a}));
+    }
+}
+
+eng::Routine StartLightCountDown::StartCountDown() {
+    Sound(Countdouwn1);
+    co_await eng::WaitForSeconds{1.0f};
+    Sound(Countdouwn1);
+    Lamps(0);
+    co_await eng::WaitForSeconds{1.0f};
+    Sound(Countdouwn1);
+    Lamps(1);
+    co_await eng::WaitForSeconds{1.0f};
+    Sound(Countdouwn2);
+    Lamps(2);
+    CarReleased = true;
+    eng::GameObject* car = gameObject().world().FindWithTag("Player");
+    RaceLinks::Set(RaceLinks::InTree(car, "m2DCarControll"), "StartCount", false);
+}
+
+} // namespace game
+
+using game::StartLightCountDown;
+CREST_COMPONENT(StartLightCountDown) {
+    t.Field("Countdouwn1", &StartLightCountDown::Countdouwn1);
+    t.Field("Countdouwn2", &StartLightCountDown::Countdouwn2);
+    t.Field("StartLight", &StartLightCountDown::StartLight);
+    t.Field("ColorsLight", &StartLightCountDown::ColorsLight);
+    t.Field("audioOn", &StartLightCountDown::audioOn);
+    t.Op("StartCount", &StartLightCountDown::StartCount);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/math/Color.h"
+
+namespace game {
+
+// The start lights: three beeps a second apart, then the start tone, lamps
+// changing colour with each, and the car released on the last.
+class StartLightCountDown : public eng::Component {
+public:
+    std::string Countdouwn1 = "StartBeep";
+    std::string Countdouwn2 = "StartTone";
+    std::vector<eng::GameObject*> StartLight;
+    std::vector<eng::Color> ColorsLight = {eng::Color(230, 40, 30), eng::Color(250, 190, 20), eng::Color(60, 210, 60)};
+    bool audioOn = true;
+
+    void StartCount();
+    eng::Routine StartCountDown();
+
+    // Counts the beeps and tones played (the start tone counts as one).
+    int SoundsPlayed = 0;
+    bool CarReleased = false;
+
+private:
+    void Sound(const std::string& clip);
+    void Lamps(size_t colour);
+};
+
+} // namespace game

@@ -1,0 +1,116 @@
+#include "race/StartLine.h"
+
+#include "core/Keys.h"
+#include "core/SaveStore.h"
+#include "platform/Random.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "progression/MissionsManager.h"
+#include "race/EndOfGame.h"
+#include "race/NiceTimer.h"
+#include "race/OponentSpriteChanger.h"
+#include "race/RaceLinks.h"
+
+namespace game {
+namespace {
+void Dress(eng::GameObject* marker, const std::string& picture) {
+    if (!marker) return;
+    if (auto* changer = marker->GetComponent<OponentSpriteChanger>()) changer->ChageSpriteICO(picture);
+}
+
+// Shows a marker and sends it along its path at the opponent's pace.
+void Launch(eng::GameObject* marker, eng::GameObject* follower, float pace) {
+    if (marker) marker->SetActive(true);
+    eng::Component* path = RaceLinks::InTree(follower ? follower : marker, "SplineFollower");
+    RaceLinks::Set(path, "timeScale", pace);
+    if (path) path->SetEnabled(true);
+}
+} // namespace
+
+void StartLine::Start() {
+    eng::World& world = gameObject().world();
+    if (!EG) EG = world.FindObjectOfType<EndOfGame>(true);
+    if (!NT)
+        if (eng::GameObject* panel = world.FindIncludingInactive("InputEasy")) NT = panel->GetComponent<NiceTimer>();
+    if (!OponentICO1) OponentICO1 = world.FindIncludingInactive("OponentICO1");
+    if (!OponentICO2) OponentICO2 = world.FindIncludingInactive("OponentICO2");
+    if (!OponentICO3) OponentICO3 = world.FindIncludingInactive("OponentICO3");
+    for (eng::GameObject* marker : {OponentICO1, OponentICO2, OponentICO3})
+        if (marker) marker->SetActive(false);
+
+    if (!EG) return;
+    EG->TakeCarrierValues();
+    cup_ = EG->IsCupRace();
+    boss_ = cup_ && EG->IsBossCup();
+    if (!cup_) return;
+    const float record = core::Prefs().GetFloat(core::Key("TimeRecordLevel", EG->levelNum));
+    const MissionsManager* carrier = MissionsManager::Find();
+    DressOponents(boss_, carrier ? carrier->BossNumber : 0);
+    DrawOponentTimes(record, boss_);
+}
+
+void StartLine::DressOponents(bool bossCup, int bossNumber) {
+    if (bossCup) {
+        if (bossNumber >= 0 && bossNumber < int(BossSprites.size())) Dress(OponentICO1, BossSprites[size_t(bossNumber)]);
+        return;
+    }
+    if (OponentSprites.empty()) return;
+    for (eng::GameObject* marker : {OponentICO1, OponentICO2, OponentICO3}) {
+        const int pick = eng::Random::Instance().Range(0, int(OponentSprites.size()));
+        Dress(marker, OponentSprites[size_t(pick)]);
+    }
+}
+
+void StartLine::DrawOponentTimes(float record, bool bossCup) {
+    eng::Random& random = eng::Random::Instance();
+    if (bossCup) {
+        Oponent1 = random.Range(record - 1.0f, record + 10.0f);
+        if (EG) EG->OponentRaceTime1 = Oponent1;
+        return;
+    }
+    Oponent1 = random.Range(record - 5.0f, record + 15.0f);
+    Oponent2 = random.Range(record - 5.0f, record + 15.0f);
+    Oponent3 = random.Range(record - 5.0f, record + 15.0f);
+    if (EG) {
+        EG->OponentRaceTime1 = Oponent1;
+        EG->OponentRaceTime2 = Oponent2;
+        EG->OponentRaceTime3 = Oponent3;
+    }
+}
+
+void StartLine::StartOponent() {
+    if (activated || !cup_) return;
+    Launch(OponentICO1, OponentControlerr1, Oponent1);
+    if (!boss_) {
+        Launch(OponentICO2, OponentControlerr2, Oponent2);
+        Launch(OponentICO3, OponentControlerr3, Oponent3);
+    }
+    activated = true;
+}
+
+void StartLine::PlayerEntered(eng::GameObject& other) {
+    if (other.tag != "Player") return;
+    if (NT) NT->StarTimer = true;
+    StartOponent();
+    eng::World& world = gameObject().world();
+    RaceLinks::Set(RaceLinks::On(world.Find("Camera"), "CameraFollow"), "StartMove", true);
+    RaceLinks::CallAll(world, "WheelReplay", "StartRecording");
+}
+
+} // namespace game
+
+using game::StartLine;
+CREST_COMPONENT(StartLine) {
+    t.Field("OponentSprites", &StartLine::OponentSprites);
+    t.Field("BossSprites", &StartLine::BossSprites);
+    t.Field("NT", &StartLine::NT);
+    t.Field("OponentICO1", &StartLine::OponentICO1);
+    t.Field("OponentICO2", &StartLine::OponentICO2);
+    t.Field("OponentICO3", &StartLine::OponentICO3);
+    t.Field("OponentControlerr1", &StartLine::OponentControlerr1);
+    t.Field("OponentControlerr2", &StartLine::OponentControlerr2);
+    t.Field("OponentControlerr3", &StartLine::OponentControlerr3);
+    t.Field("CM", &StartLine::CM);
+    t.Field("EG", &StartLine::EG);
+    t.Op("StartOponent", &StartLine::StartOponent);
+}

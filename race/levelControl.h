@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "platform/Component.h"
+
+namespace game {
+
+// One level of the level map, on its button: choosing it shows the best time,
+// writes the race's sky, weather and ground kind to the save store, hands the
+// level to the mission carrier and the map, and lets the race start unless the
+// level demands another car.
+class levelControl : public eng::Component {
+public:
+    eng::GameObject* LeanText = nullptr;     // "Description"
+    eng::GameObject* LeanTextArg = nullptr;  // "Description_Arg"
+    std::string LeanTextDescription;
+    core::levelNames Level = core::levelNames::Forest;
+    int TypeLevelNum = 0;
+    int levelNum = 0;
+    int NextLevel = 0;
+    core::SkyBoxSet Sky = core::SkyBoxSet::Sunn;
+    core::Weather WeatherParticles = core::Weather::Sunny;
+    core::LevelTypeForPaticles TypeParticles = core::LevelTypeForPaticles::Dirt;
+    int Reward = 0;
+    bool CarDepend = false;
+    std::vector<int> CarDependList;
+    eng::GameObject* NS = nullptr;  // the garage controller's object
+    bool NeedOtherCar = false;
+
+    void PrepareLevel();
+
+    // The scene of a map race: world name and scene number ("Forest", 3 -> "Forest3").
+    static std::string SceneName(core::levelNames world, int sceneNumber);
+
+    // The admitted cars last shown: first icon, second icon, two-cars flag
+    // (empty while hidden). The garage's icon strip shows them.
+    std::vector<int> IconsShown;
+
+private:
+    void ShowCarIcons(int icon0, int icon1, bool twocars);
+    void SetRaceButton(bool enabled);
+    int GarageCarId() const;
+};
+
+} // namespace game
