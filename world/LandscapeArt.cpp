@@ -192,3 +192,19 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
 }
 
 } // namespace game
+
+#include "platform/render/TextureRecipes.h"
+
+namespace game {
+namespace {
+// "art/loading/<world>" paints that world's loading picture on first use.
+[[maybe_unused]] const bool kLoadingArt = [] {
+    eng::TextureRecipes::Instance().Add("art/loading/", [](std::string_view name) {
+        auto world = core::ParseEnum<core::levelNames>(name.substr(std::string_view("art/loading/").size()));
+        if (!world) return eng::Image();
+        return PaintLandscape(WorldLook::For(*world), 640, 360, std::uint32_t(*world) + 3u);
+    });
+    return true;
+}();
+} // namespace
+} // namespace game

@@ -1,4 +1,5 @@
 #include "platform/render/TextureCache.h"
+#include "platform/render/TextureRecipes.h"
 
 #include "platform/Log.h"
 #include "platform/render/RenderDevice.h"
@@ -11,6 +12,10 @@ TextureCache::TextureCache(RenderDevice& device, std::filesystem::path baseFolde
 std::shared_ptr<Texture> TextureCache::Get(std::string_view name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     if (name.empty() || missing_.find(name) != missing_.end()) return nullptr;
+    if (const auto* painter = TextureRecipes::Instance().Find(name)) {
+        Image painted = (*painter)(name);
+        if (!painted.Empty()) return AddImage(name, painted);
+    }
     std::filesystem::path rel{std::string(name)};
     // Data names stay inside the base folder.
     if (rel.is_absolute() || rel.lexically_normal().string().starts_with("..")) {
