@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UISystem.h"
 
 namespace app {
 
@@ -107,6 +108,7 @@ void Game::PumpEvents() {
 void Game::Draw() {
     device_.BeginFrame(eng::Color(24, 28, 36));
     world_->RenderFrame();
+    world_->System<eng::UISystem>().Draw(device_);
     device_.EndFrame();
 }
 
@@ -127,6 +129,7 @@ void Game::RunFrame() {
 bool Game::Screenshot(const std::filesystem::path& path, std::string& error) {
     device_.BeginFrame(eng::Color(24, 28, 36));
     world_->RenderFrame();
+    world_->System<eng::UISystem>().Draw(device_);
     bool ok = device_.Screenshot(path, &error);
     device_.EndFrame();
     return ok;

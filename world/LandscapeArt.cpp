@@ -181,13 +181,9 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
 
     // The road: a band on a gentle curve, with an edge line and ground below.
     auto roadTop = [&](float x) { return H * 0.84f + H * 0.025f * std::sin(x / W * 5.0f + 1.0f); };
-    FillBelow(img, roadTop, look.ground, look.groundDark);
-    FillBelow(img, [&](float x) { return roadTop(x) - 1.5f; }, look.roadEdge.WithAlpha(0), look.roadEdge.WithAlpha(0));
-    for (int x = 0; x < width; ++x) {
-        float t = roadTop(float(x));
-        for (int y = int(t); y < std::min(height, int(t + H * 0.05f)); ++y) Blend(img.At(x, y), look.road, 1.0f);
-        for (int y = int(t); y < std::min(height, int(t + 3)); ++y) Blend(img.At(x, y), look.roadEdge, 1.0f);
-    }
+    FillBelow(img, roadTop, look.roadEdge, look.roadEdge);
+    FillBelow(img, [&](float x) { return roadTop(x) + 3.0f; }, look.road, look.road);
+    FillBelow(img, [&](float x) { return roadTop(x) + H * 0.05f; }, look.ground, look.groundDark);
     return img;
 }
 

@@ -14,7 +14,11 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view name) {
     if (name.empty() || missing_.find(name) != missing_.end()) return nullptr;
     if (const auto* painter = TextureRecipes::Instance().Find(name)) {
         Image painted = (*painter)(name);
-        if (!painted.Empty()) return AddImage(name, painted);
+        if (!painted.Empty()) {
+            auto tex = AddImage(name, painted);
+            if (tex) tex->SetSmooth(true); // painted at a lower size and scaled up
+            return tex;
+        }
     }
     std::filesystem::path rel{std::string(name)};
     // Data names stay inside the base folder.
