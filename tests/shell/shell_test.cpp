@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/SaveStore.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "shell/LoadingScreen.h"
+#include "shell/Logo.h"
+#include "tests/platform/TestScenes.h"
+
+using core::levelNames;
+using game::LoadingScreen;
+
+TEST(LoadingScreen, PictureTable) {
+    struct Case {
+        levelNames world;
+        int picture; // -1: the previous picture stays
+    } cases[] = {{levelNames::MainMenu, 0}, {levelNames::Forest, 1}, {levelNames::Port, 2},
+                 {levelNames::Canyon, 3},   {levelNames::Cliff, 4},  {levelNames::Desert, -1},
+                 {levelNames::Winter, -1},  {levelNames::Cave, -1},  {levelNames::City, -1}};
+    eng::World world;
+    auto& overlay = world.CreateObject("Overlay").AddComponent<LoadingScreen>();
+    overlay.LoadingImages = {"a", "b", "c", "d", "e"};
+    overlay.SetLoadingImage(levelNames::Canyon);
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadingScreen::ImageIndexFor(c.world), c.picture);
+        int before = overlay.currentImage();
+        overlay.SetLoadingImage(c.world);
+        EXPECT_EQ(overlay.currentImage(), c.picture < 0 ? before : c.picture);
+    }
+}
+
+class ShellScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::SaveStore::SetCurrent(&store);
+        data.Scene("Boot", R"({"objects": [
+            {"name": "Logo", "components": [{"type": "Logo", "fields": {"WaitTime": 0.5}}]},
+            {"name": "Overlay", "components": [{"type": "LoadingScreen", "fields": {"LoadingImages": ["m", "f"]}}]}]})");
+        data.Scene("MainMenu", R"({"objects": [
+            {"name": "Overlay", "components": [{"type": "LoadingScreen"}]}]})");
+        data.Scene("Tutorial", R"({"objects": [{"name": "T", "components": [{"type": "LogoDestTut"}]}]})");
+        world.loader().SetDataDir(data.path());
+        world.SetBuildList({"Boot", "MainMenu", "Tutorial"});
+    }
+    void TearDown() override { core::SaveStore::SetCurrent(nullptr); }
+    void Run(float seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) world.Frame(1.0f / 60);
+    }
+    core::SaveStore store;
+    testing_support::DataDir data;
+    eng::World world;
+};
+
+TEST_F(ShellScenes, BootRoutesByTutorialKey) {
+    struct Case {
+        bool hasKey;
+        int tutorial;
+        const char* scene;
+    } cases[] = {{false, 0, "Tutorial"}, {true, 0, "Tutorial"}, {true, 1, "MainMenu"}, {true, 2, "MainMenu"}};
+    for (const Case& c : cases) {
+        store.DeleteAll();
+        if (c.hasKey) store.SetInt("Tutorial", c.tutorial);
+        ASSERT_TRUE(world.LoadSceneNow("Boot"));
+        Run(0.5f);
+        EXPECT_EQ(world.activeSceneName(), "Boot") << "the logo waits 0.25 s + WaitTime";
+        Run(0.5f);
+        EXPECT_EQ(world.activeSceneName(), c.scene);
+        Run(0.5f);
+        if (c.scene == std::string("Tutorial"))
+            EXPECT_EQ(world.FindObjectOfType<game::Logo>(true), nullptr) << "the tutorial removes the logo";
+    }
+}
+
+TEST_F(ShellScenes, OneOverlayForTheWholeRun) {
+    store.SetInt("Tutorial", 1);
+    ASSERT_TRUE(world.LoadSceneNow("Boot"));
+    LoadingScreen* first = LoadingScreen::Find();
+    ASSERT_NE(first, nullptr);
+    first->Replay = true;
+    first->SetLoadingImage(levelNames::Forest);
+    Run(1.5f);
+    ASSERT_EQ(world.activeSceneName(), "MainMenu");
+    ASSERT_TRUE(world.LoadScene("MainMenu"));
+    Run(0.2f);
+    auto overlays = world.FindObjectsOfType<LoadingScreen>(true);
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays[0], first);
+    EXPECT_TRUE(first->Replay);
+    EXPECT_EQ(first->currentImage(), 1);
+
+    // A retry passes a number as the name and reloads the scene that is active.
+    first->ShowLoading("1");
+    Run(0.5f);
+    EXPECT_EQ(world.activeSceneName(), "MainMenu");
+    first->Replay = false;
+    first->ShowLoading("Tutorial");
+    Run(0.5f);
+    EXPECT_EQ(world.activeSceneName(), "Tutorial");
+}
