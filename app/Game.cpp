@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UISystem.h"
 
@@ -77,6 +78,7 @@ bool Game::Start(const Options& options, std::string& error) {
     config.height = options.height;
     if (!device_.Open(config, &error)) return false;
     world_->System<eng::Input>().SetWindowSize(device_.OutputSize());
+    world_->System<eng::AudioSystem>().Open(headless_);
 
     std::vector<std::string> scenes;
     if (!world_->loader().ReadBuildList(scenes, error)) return false;
