@@ -1,0 +1,24 @@
+#include "garage/CarGrID.h"
+
+#include <nlohmann/json.hpp>
+
+#include "garage/OptionalLinks.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+
+namespace game {
+
+void CarGrID::Awake() {
+    // The garage camera rig frames big cars from further back; race scenes have no rig.
+    if (eng::Component* rig = OptionalLinks::Find(gameObject().world(), "MoveCamera"))
+        OptionalLinks::Set(rig, "Move", MoveCamera);
+}
+
+} // namespace game
+
+using game::CarGrID;
+CREST_COMPONENT(CarGrID) {
+    t.Field("CarID", &CarGrID::CarID);
+    t.Field("CarGroupID", &CarGrID::CarGroupID);
+    t.Field("MoveCamera", &CarGrID::MoveCamera);
+}

@@ -1,0 +1,239 @@
+#include "garage/NavigationS.h"
+
+#include <string>
+
+#include "core/Enums.h"
+#include "core/Keys.h"
+#include "core/SaveStore.h"
+#include "core/TextFormat.h"
+#include "daily/DailyMissionsManager.h"
+#include "garage/CarGrID.h"
+#include "garage/OptionalLinks.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/ui/Text.h"
+#include "progression/MapNavigation.h"
+#include "shell/LoadingScreen.h"
+
+namespace game {
+
+namespace {
+constexpr int kAdsEvery = 5; // garage arrivals per interstitial
+
+void Show(eng::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+} // namespace
+
+NavigationS* NavigationS::Find() {
+    if (!eng::World::HasCurrent()) return nullptr;
+    return eng::World::Current().FindObjectOfType<NavigationS>();
+}
+
+void NavigationS::Awake() {
+    auto& prefs = core::Prefs();
+    prefs.SetInt("Car0", 1); // the first car is always owned
+    int chosen = prefs.GetInt("CurrentCar");
+    if (chosen < 0 || chosen >= int(CarsMenu.size())) {
+        // Only a damaged or hand-edited store gets here; show the first car and
+        // leave the key to the next choice.
+        if (chosen != 0) eng::Log::Warning("CurrentCar " + std::to_string(chosen) + " is not in the car list");
+        chosen = 0;
+    }
+    CurrentViewCar = chosen;
+    ShowCar(CurrentViewCar);
+}
+
+void NavigationS::Start() {
+    auto& prefs = core::Prefs();
+    eng::World& world = gameObject().world();
+
+    int arrivals = prefs.GetInt("NextAds") + 1;
+    prefs.SetInt("NextAds", arrivals);
+    if (arrivals >= kAdsEvery) {
+        ShowInterstitial();
+        prefs.SetInt("NextAds", 0);
+    }
+
+    if (prefs.GetInt("Tutorial") == 0) {
+        OptionalLinks::Call(world, "RewardTimeCheck", "ResetTime");
+        OptionalLinks::Call(world, "RewarDailyCheck", "ResetAll");
+        eng::GameObject* nameWindow = ChangeNameTut ? ChangeNameTut : world.FindIncludingInactive("PlayerNameWindow");
+        Show(nameWindow, true);
+    }
+
+    if (LoadingScreen* loading = LoadingScreen::Find()) loading->CloseLoading();
+
+    prefs.SetInt("CarGr0", 1);
+    prefs.SetInt("Level0", 1);
+
+    CurrentIDcar = ShownCarId();
+    TellDailyMissionsCar();
+    NexCarRimSet();
+    CoinsUpdate();
+    OptionalLinks::Call(world, "CarLvl", "UpdateCarLevel");
+}
+
+void NavigationS::ShowInterstitial() const {
+    if (!OptionalLinks::Call(gameObject().world(), "Ads_Initialize", "ShowAds"))
+        eng::Log::Info("interstitial advert due");
+}
+
+void NavigationS::ShowCar(int position) {
+    eng::World& world = gameObject().world();
+    for (eng::GameObject* old : world.FindGameObjectsWithTag("CarMenu")) {
+        old->SetActive(false); // gone from sight and from every find at once
+        world.Destroy(*old);
+    }
+    showroom_ = nullptr;
+    if (position < 0 || position >= int(CarsMenu.size())) return;
+    eng::Vec3 at = SpawnPoint ? SpawnPoint->transform().position() : transform().position();
+    showroom_ = world.Instantiate(CarsMenu[size_t(position)].name, at, {0.0f, 0.0f, 0.0f});
+    if (showroom_) showroom_->tag = "CarMenu";
+}
+
+int NavigationS::ShownCarId() const {
+    if (showroom_)
+        if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) return id->CarID;
+    return CurrentViewCar;
+}
+
+void NavigationS::TellDailyMissionsCar() const { DailyMissionsManager::Instance().car = CurrentIDcar; }
+
+void NavigationS::NextCar() {
+    int count = int(CarsMenu.size());
+    if (count == 0) return;
+    if (CurrentViewCar < count) {
+        ++CurrentViewCar;
+        if (CurrentViewCar == count) CurrentViewCar = 0;
+    }
+    ShowCar(CurrentViewCar);
+    CurrentIDcar = ShownCarId();
+    NexCarRimSet();
+}
+
+void NavigationS::PrevCar() {
+    int count = int(CarsMenu.size());
+    if (count == 0) return;
+    if (CurrentViewCar == 0)
+        CurrentViewCar = count - 1;
+    else if (CurrentViewCar < count)
+        --CurrentViewCar;
+    ShowCar(CurrentViewCar);
+    CurrentIDcar = ShownCarId();
+    NexCarRimSet();
+}
+
+void NavigationS::NexCarRimSet() {
+    auto& prefs = core::Prefs();
+    int group = 0;
+    if (showroom_)
+        if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) group = id->CarGroupID;
+    bool open = prefs.GetInt(core::Key("CarGr", group)) == 1;
+    bool owned = prefs.GetInt(core::Key("Car", ShownCarId())) == 1;
+    Show(LockedButton, !open);
+    Show(BuyButton, open && !owned);
+    Show(StartButton, open && owned);
+    if (CarPrice) {
+        CarPrice->gameObject().SetActive(open && !owned);
+        CarPrice->text = core::NumberText(prefs.GetInt(core::Key("CarPrice", CurrentViewCar)));
+    }
+}
+
+void NavigationS::CarBuy() {
+    if (!showroom_) return;
+    auto& prefs = core::Prefs();
+    eng::World& world = gameObject().world();
+    CurrentIDcar = ShownCarId();
+    int price = prefs.GetInt(core::Key("CarPrice", CurrentIDcar));
+    int coins = prefs.GetInt("Coins");
+    if (coins < price) {
+        OptionalLinks::Call(world, "UIAudio", "ClickPlay");
+        OpenShop();
+        return;
+    }
+    ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
+    prefs.SetInt("Coins", coins - price);
+    prefs.SetInt(core::Key("Car", CurrentIDcar), 1);
+    NexCarRimSet();
+    CoinsUpdate();
+    SetCurCar();
+    OptionalLinks::Call(world, "UIAudio", "BuyCarPlay");
+}
+
+void NavigationS::SetCurCar() {
+    core::Prefs().SetInt("CurrentCar", CurrentViewCar);
+    CurrentIDcar = ShownCarId();
+    TellDailyMissionsCar();
+}
+
+void NavigationS::GetCurCar() {
+    int chosen = core::Prefs().GetInt("CurrentCar");
+    if (chosen < 0 || chosen >= int(CarsMenu.size())) chosen = 0;
+    ShowCar(chosen);
+    CurrentViewCar = chosen;
+    CurrentIDcar = ShownCarId();
+    TellDailyMissionsCar();
+}
+
+void NavigationS::CoinsUpdate() {
+    if (Coins) Coins->text = core::NumberText(core::Prefs().GetInt("Coins"));
+}
+
+void NavigationS::OpenCloseMenu(int OpenNum) {
+    for (size_t i = 0; i < MenuPanel.size(); ++i) Show(MenuPanel[i], int(i) == OpenNum);
+}
+
+void NavigationS::OpenShop() { Show(ShopPanel, true); }
+
+void NavigationS::ShopOpen(bool isOpen) { Show(CaseMenu, isOpen); }
+
+void NavigationS::StarLevel() {
+    auto& prefs = core::Prefs();
+    eng::World& world = gameObject().world();
+    prefs.Flush();
+    OptionalLinks::Call(world, "CarUpgrades", "SetCarID", ShownCarId());
+    const MapNavigation* map = gameObject().GetComponent<MapNavigation>();
+    prefs.SetInt("CurrentCar", CurrentViewCar);
+    if (!map || map->LevelName.empty()) {
+        eng::Log::Error("the race button found no chosen level on the map");
+        return;
+    }
+    std::string scene = map->LevelName + std::to_string(map->LevelID);
+    if (LoadingScreen* loading = LoadingScreen::Find()) {
+        loading->Replay = false;
+        loading->ShowLoading(scene);
+    } else if (!world.LoadScene(scene)) {
+        eng::Log::Error("the garage cannot load '" + scene + "'");
+    }
+}
+
+} // namespace game
+
+using game::NavigationS;
+CREST_COMPONENT(NavigationS) {
+    t.Field("SpawnPoint", &NavigationS::SpawnPoint);
+    t.Field("CaseMenu", &NavigationS::CaseMenu);
+    t.Field("MenuPanel", &NavigationS::MenuPanel);
+    t.Field("CarsMenu", &NavigationS::CarsMenu);
+    t.Field("BuyButton", &NavigationS::BuyButton);
+    t.Field("StartButton", &NavigationS::StartButton);
+    t.Field("LockedButton", &NavigationS::LockedButton);
+    t.Field("ShopPanel", &NavigationS::ShopPanel);
+    t.Field("ChangeNameTut", &NavigationS::ChangeNameTut);
+    t.Field("CurrentViewCar", &NavigationS::CurrentViewCar);
+    t.Field("CurrentIDcar", &NavigationS::CurrentIDcar);
+    t.Field("CarPrice", &NavigationS::CarPrice);
+    t.Field("Coins", &NavigationS::Coins);
+    t.Op("NextCar", &NavigationS::NextCar);
+    t.Op("PrevCar", &NavigationS::PrevCar);
+    t.Op("CarBuy", &NavigationS::CarBuy);
+    t.Op("SetCurCar", &NavigationS::SetCurCar);
+    t.Op("GetCurCar", &NavigationS::GetCurCar);
+    t.Op("CoinsUpdate", &NavigationS::CoinsUpdate);
+    t.Op("OpenCloseMenu", &NavigationS::OpenCloseMenu);
+    t.Op("OpenShop", &NavigationS::OpenShop);
+    t.Op("ShopOpen", &NavigationS::ShopOpen);
+    t.Op("StarLevel", &NavigationS::StarLevel);
+    t.Op("NexCarRimSet", &NavigationS::NexCarRimSet);
+}
