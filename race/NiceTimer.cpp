@@ -48,6 +48,7 @@ void NiceTimer::Update() {
         TimerCheck -= dt;
         if (CheckpointGassSlider) CheckpointGassSlider->fillAmount = std::clamp(TimerCheck / kFullGauge, 0.0f, 1.0f);
         if (TimerCheck <= 0.0f && !empty) {
+            graceEndsAt_ = gameObject().world().time().time + double(kGrace);
             StartCoroutine(EmptySlide());
             SetPedalsEmpty(true);
             empty = true;
@@ -56,8 +57,16 @@ void NiceTimer::Update() {
     if (!stopped && timer > 0.0f && TimerText) TimerText->text = FinalTime;
 }
 
+void NiceTimer::OnEnable() {
+    // The pause menu hides this panel, which stops its timed sequences; the
+    // grace on an empty tank goes on where it stood (scaled time stood still).
+    if (graceEndsAt_ >= 0.0) StartCoroutine(EmptySlide());
+}
+
 eng::Routine NiceTimer::EmptySlide() {
-    co_await eng::WaitForSeconds{kGrace};
+    const double left = graceEndsAt_ - gameObject().world().time().time;
+    if (left > 0.0) co_await eng::WaitForSeconds{float(left)};
+    graceEndsAt_ = -1.0;
     // A race that ended meanwhile (the car coasted over the finish) stays ended.
     if (EG && EG->StopEverithing) co_return;
     if (TimerCheck <= 0.0f) {

@@ -37,11 +37,15 @@ public:
     bool empty = false;
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     eng::Routine EmptySlide();
 
     // Cuts or restores the pedals of the pedal receiver.
     void SetPedalsEmpty(bool isEmpty);
+
+private:
+    double graceEndsAt_ = -1.0;  // scaled time when the empty tank ends the race; < 0: none
 };
 
 } // namespace game
