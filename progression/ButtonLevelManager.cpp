@@ -1,31 +1,27 @@
 #include "progression/ButtonLevelManager.h"
 
-#include "garage/OptionalLinks.h"
 #include "platform/Reflect.h"
-#include "platform/World.h"
+#include "platform/anim/Animator.h"
 
 namespace game {
 
 namespace {
-eng::Component* AnimatorOf(eng::GameObject* button) {
-    if (!button) return nullptr;
-    for (const auto& c : button->components())
-        if (c->type() && c->type()->name == "Animator") return c.get();
-    return nullptr;
+eng::Animator* AnimatorOf(const eng::ObjectRef& button) {
+    return button ? button->GetComponent<eng::Animator>() : nullptr;
 }
 } // namespace
 
 void ButtonLevelManager::ButtonPressed(eng::GameObject* curButton) {
     if (CurrentButton) {
         LastButton = CurrentButton;
-        OptionalLinks::Call(AnimatorOf(LastButton), "SetTrigger", std::string("Deselected"));
+        if (eng::Animator* a = AnimatorOf(LastButton)) a->SetTrigger("Deselected");
     }
     CurrentButton = curButton;
-    OptionalLinks::Call(AnimatorOf(CurrentButton), "SetTrigger", std::string("Selected"));
+    if (eng::Animator* a = AnimatorOf(CurrentButton)) a->SetTrigger("Selected");
 }
 
 void ButtonLevelManager::DisableAllButton() {
-    if (CurrentButton) OptionalLinks::Call(AnimatorOf(CurrentButton), "Rebind");
+    if (eng::Animator* a = AnimatorOf(CurrentButton)) a->Rebind();
     CurrentButton = nullptr;
     LastButton = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 
 namespace game {
 
@@ -7,8 +8,8 @@ namespace game {
 // "Selected" animation, the one before it "Deselected".
 class ButtonLevelManager : public eng::Component {
 public:
-    eng::GameObject* CurrentButton = nullptr;
-    eng::GameObject* LastButton = nullptr;
+    eng::ObjectRef CurrentButton; // map buttons may go with their panel
+    eng::ObjectRef LastButton;
 
     void ButtonPressed(eng::GameObject* curButton);
     void DisableAllButton();

@@ -1,14 +1,11 @@
 #include "progression/MapNavigation.h"
 
-#include <nlohmann/json.hpp>
-
-#include "garage/OptionalLinks.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/i18n/LocalizedText.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "progression/MissionsManager.h"
@@ -21,11 +18,10 @@ const eng::Color kRaceReady(155, 191, 40, 255);
 const eng::Color kRaceBlocked(175, 175, 175, 255);
 
 // The empty phrase on a description label.
-void ClearLabel(eng::GameObject* label) {
+void ClearLabel(eng::LocalizedText* label) {
     if (!label) return;
-    for (const auto& c : label->components())
-        if (c->type() && c->type()->name == "LocalizedText" && OptionalLinks::Set(c.get(), "phrase", "")) return;
-    if (auto* text = label->GetComponent<eng::Text>()) text->text.clear();
+    label->SetArguments({});
+    label->SetPhrase("");
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/math/Vec.h"
 
 namespace eng {
+class LocalizedText;
 class UIRect;
 class World;
 }
@@ -26,8 +27,8 @@ public:
     std::vector<eng::GameObject*> BossPanel;
     eng::UIRect* MapContent = nullptr;
     eng::GameObject* Scroll = nullptr;              // holds the scroll view
-    eng::GameObject* DescritionText = nullptr;      // "Description"
-    eng::GameObject* DescritionTextArgs = nullptr;  // "Description_Arg"
+    eng::LocalizedText* DescritionText = nullptr;      // "Description"
+    eng::LocalizedText* DescritionTextArgs = nullptr;  // "Description_Arg"
     float nTime = 0.0f;
     eng::UIRect* MapCoord = nullptr;                // the marker
     int LevelID = 0;
