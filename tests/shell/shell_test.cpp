@@ -66,8 +66,9 @@ TEST_F(ShellScenes, BootRoutesByTutorialKey) {
         Run(0.5f);
         EXPECT_EQ(world.activeSceneName(), c.scene);
         Run(0.5f);
-        if (c.scene == std::string("Tutorial"))
+        if (c.scene == std::string("Tutorial")) {
             EXPECT_EQ(world.FindObjectOfType<game::Logo>(true), nullptr) << "the tutorial removes the logo";
+        }
     }
 }
 
