@@ -30,7 +30,7 @@ public:
     Color color = Color::White();
     std::string sprite;
     float cornerRadius = 0.0f;  // canvas units; half the height gives a pill
-    float outlineWidth = 0.0f;  // flat colour only
+    float outlineWidth = 0.0f;  // flat colour only; shows through a translucent fill
     Color outlineColor = Color(255, 255, 255, 60);
     float shadow = 0.0f;        // size of the soft drop shadow, canvas units
     bool raycastTarget = true;

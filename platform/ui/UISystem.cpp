@@ -323,9 +323,10 @@ void UISystem::Route() {
             st.pressPos = st.lastPos = out / CanvasScaleOf(st.canvas);
             pointers_.push_back(st);
             PointerEvent e{p.id, st.pressPos, st.pressPos, {}, dt, true};
-            PointerHandler* press = st.press;
-            if (focused_ && press != focused_) Focus(nullptr);
-            if (press) press->PointerDown(e);
+            // Pressing anywhere but the focused field ends its edit; that callback
+            // may hide the control just pressed, which then forgets it.
+            if (focused_ && st.press != focused_) Focus(nullptr);
+            if (PointerHandler* press = pointers_.back().press) press->PointerDown(e);
             continue;
         }
         size_t si = size_t(it - pointers_.begin());
