@@ -33,7 +33,6 @@ Game::~Game() {
     if (store_) store_->Flush();
     core::SaveStore::SetCurrent(nullptr);
     store_.reset();
-    device_.Close();
     eng::Log::CloseFile();
     if (sdlInit_) SDL_Quit();
 }
@@ -76,8 +75,9 @@ bool Game::Start(const Options& options, std::string& error) {
     config.headless = headless_;
     config.width = options.width;
     config.height = options.height;
-    if (!device_.Open(config, &error)) return false;
-    world_->System<eng::Input>().SetWindowSize(device_.OutputSize());
+    render_ = &world_->System<eng::RenderSystem>();
+    if (!render_->Open(config, world_->loader().dataDir(), &error)) return false;
+    world_->System<eng::Input>().SetWindowSize(render_->device().OutputSize());
     world_->System<eng::AudioSystem>().Open(headless_);
 
     std::vector<std::string> scenes;
@@ -102,17 +102,12 @@ void Game::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
-        if (device_.HandleEvent(e)) world_->System<eng::Input>().SetWindowSize(device_.OutputSize());
+        if (render_->device().HandleEvent(e)) world_->System<eng::Input>().SetWindowSize(render_->device().OutputSize());
         world_->System<eng::Input>().HandleEvent(e);
     }
 }
 
-void Game::Draw() {
-    device_.BeginFrame(eng::Color(24, 28, 36));
-    world_->RenderFrame();
-    world_->System<eng::UISystem>().Draw(device_);
-    device_.EndFrame();
-}
+void Game::Draw() { world_->RenderFrame(); }
 
 void Game::RunFrame() {
     PumpEvents();
@@ -129,12 +124,7 @@ void Game::RunFrame() {
 }
 
 bool Game::Screenshot(const std::filesystem::path& path, std::string& error) {
-    device_.BeginFrame(eng::Color(24, 28, 36));
-    world_->RenderFrame();
-    world_->System<eng::UISystem>().Draw(device_);
-    bool ok = device_.Screenshot(path, &error);
-    device_.EndFrame();
-    return ok;
+    return render_->Screenshot(path, &error);
 }
 
 bool Game::TakeLoadError(std::string& error) {

@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "core/SaveStore.h"
 #include "platform/World.h"
-#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderSystem.h"
 
 namespace app {
 
@@ -39,7 +39,7 @@ private:
 
     std::unique_ptr<core::SaveStore> store_;
     std::unique_ptr<eng::World> world_;
-    eng::RenderDevice device_;
+    eng::RenderSystem* render_ = nullptr; // owned by the world
     std::filesystem::path profile_;
     bool headless_ = false;
     bool quit_ = false;

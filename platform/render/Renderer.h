@@ -1,0 +1,70 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/Reflect.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
+#include "platform/render/MaterialDesc.h"
+
+namespace eng {
+
+class CameraView;
+
+// Drawing layers, lowest first. The painter's sort cannot tell a surface from
+// what stands on it, so the sky, the backdrops, the ground and the things on it
+// each get their own layer.
+namespace RenderLayer {
+inline constexpr int Sky = -120;
+inline constexpr int Clouds = -110;
+inline constexpr int FarBackdrop = -100;  // mountains, far hills
+inline constexpr int MidBackdrop = -90;
+inline constexpr int NearBackdrop = -80;
+inline constexpr int Terrain = -40;  // the ground behind the road
+inline constexpr int Road = -30;     // road band and the ground face below it
+inline constexpr int RoadDetail = -28;  // stripes, mud patches
+inline constexpr int Shadows = -26;
+inline constexpr int Props = -20;
+inline constexpr int Ghosts = -5;
+inline constexpr int Cars = 0;
+inline constexpr int Effects = 20;
+} // namespace RenderLayer
+
+// Base of everything that puts triangles into the world draw list each frame.
+// Enabled renderers on active objects are drawn by the render system's camera,
+// in `sortingOrder` (then in the order they were enabled): renderers that share
+// a `sortGroup` are sorted at that object's position, as one piece, and keep
+// this order among themselves, so a car's body, windows and wheels stay
+// together and in front of each other as intended.
+class Renderer : public Component {
+public:
+    int sortingLayer = RenderLayer::Cars;
+    int sortingOrder = 0;
+    ObjectRef sortGroup;  // usually the car or prop root; read as null once it is gone
+    bool sortAsOne = false;
+    float depthOffset = 0.0f;  // metres; negative draws in front
+    MaterialDesc materialDesc;  // what scene data asks for; applied on Awake
+    Material material;          // what is drawn with
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Adds this frame's triangles.
+    virtual void Draw(DrawList& list, const CameraView& camera) = 0;
+
+protected:
+    DrawOptions Options() const;
+};
+
+// The fields every renderer takes from scene data.
+template <class T>
+void DescribeRendererFields(TypeBuilder<T>& t) {
+    t.Field("sortingLayer", static_cast<int T::*>(&Renderer::sortingLayer));
+    t.Field("sortingOrder", static_cast<int T::*>(&Renderer::sortingOrder));
+    t.Field("sortGroup", static_cast<ObjectRef T::*>(&Renderer::sortGroup));
+    t.Field("sortAsOne", static_cast<bool T::*>(&Renderer::sortAsOne));
+    t.Field("depthOffset", static_cast<float T::*>(&Renderer::depthOffset));
+    t.Field("material", static_cast<MaterialDesc T::*>(&Renderer::materialDesc));
+}
+
+} // namespace eng
