@@ -37,6 +37,9 @@ void AudioSystem::Open(const AudioDeviceConfig& config) {
     device_.Open(config);
     opened_ = true;
     EnsureGroups();
+    // The emitters of the usual one-shots exist before the first frame needs them.
+    ShotSource(device_.FindGroup(kSfx));
+    ShotSource(device_.FindGroup(kUi));
     EnsureClips();
     // Uploading now keeps the first play of each clip from stalling a frame.
     for (const auto& [name, clip] : clips_) device_.Preload(*clip);
@@ -127,18 +130,18 @@ void AudioSystem::PlayOneShot(std::string_view clip, float volumeScale, std::str
         return;
     }
     EnsureOpen();
-    AudioGroup* g = group.empty() ? nullptr : &Group(group);
-    AudioSource* shot = nullptr;
+    ShotSource(group.empty() ? nullptr : &Group(group)).PlayOneShot(c, volumeScale);
+}
+
+AudioSource& AudioSystem::ShotSource(AudioGroup* group) {
     for (auto& [shotGroup, source] : shots_)
-        if (shotGroup == g) shot = source.get();
-    if (!shot) {
-        auto source = std::make_unique<AudioSource>(device_);
-        source->SetGroup(g);
-        source->SetMaxOneShots(kSystemShotsPerGroup);
-        shot = source.get();
-        shots_.emplace_back(g, std::move(source));
-    }
-    shot->PlayOneShot(c, volumeScale);
+        if (shotGroup == group) return *source;
+    auto source = std::make_unique<AudioSource>(device_);
+    source->SetGroup(group);
+    source->SetMaxOneShots(kSystemShotsPerGroup);
+    AudioSource& ref = *source;
+    shots_.emplace_back(group, std::move(source));
+    return ref;
 }
 
 // ---------------------------------------------------------------- listener

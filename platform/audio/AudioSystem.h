@@ -92,6 +92,7 @@ private:
     void EnsureOpen();
     void EnsureClips();
     void EnsureGroups();
+    AudioSource& ShotSource(AudioGroup* group);
 
     AudioDevice device_;
     SoundSynth::ClipTable clips_;
