@@ -252,8 +252,10 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    template <class F>
-    TypeBuilder& Field(const char* name, F T::*member) {
+    // Members of a base class of T count too (shared fields of a family of components).
+    template <class F, class B>
+    TypeBuilder& Field(const char* name, F B::*member) {
+        static_assert(std::is_base_of_v<B, T>, "the field must belong to the component or a base of it");
         type_.fields.push_back({name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
                                                std::string& err) {
                                     return FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, err);
@@ -261,16 +263,18 @@ public:
         return *this;
     }
 
-    template <class R>
-    TypeBuilder& Op(const char* name, R (T::*method)()) {
+    template <class R, class B>
+    TypeBuilder& Op(const char* name, R (B::*method)()) {
+        static_assert(std::is_base_of_v<B, T>, "the operation must belong to the component or a base of it");
         type_.operations.push_back({name, 0, [method](Component& c, const Value&, std::string&) {
                                         (static_cast<T&>(c).*method)();
                                         return true;
                                     }});
         return *this;
     }
-    template <class R, class A>
-    TypeBuilder& Op(const char* name, R (T::*method)(A)) {
+    template <class R, class B, class A>
+    TypeBuilder& Op(const char* name, R (B::*method)(A)) {
+        static_assert(std::is_base_of_v<B, T>, "the operation must belong to the component or a base of it");
         using Arg = std::remove_cvref_t<A>;
         type_.operations.push_back({name, 1, [method](Component& c, const Value& v, std::string& err) {
                                         Arg a{};
