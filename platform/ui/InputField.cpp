@@ -54,7 +54,7 @@ void InputField::Insert(std::string_view typed) {
 }
 
 void InputField::Apply(const std::vector<TextEdit>& edits) {
-    if (!focused_ || edits.empty()) return;
+    if (!focused_ || edits.empty() || !IsInteractable()) return;
     std::string before = text;
     bool submit = false;
     for (const TextEdit& e : edits) {
@@ -134,7 +134,7 @@ void InputField::DrawCaret(UiPaint& p, float alpha) const {
     float wAll = text.empty() ? 0.0f : p.renderer.MeasureText(text, size, t.bold).x;
     int a = int(textComponent->alignment);
     float x = a % 3 == 0 ? r.x : a % 3 == 1 ? r.x + (r.w - wAll) * 0.5f : r.x + r.w - wAll;
-    x += wBefore + 1.0f;
+    x += wBefore + 2.0f * scale;  // a hair clear of the last letter
     float h = size * 1.15f;
     float y = a / 3 == 0 ? r.y : a / 3 == 1 ? r.y + (r.h - h) * 0.5f : r.y + r.h - h;
     Color c = caretColor.WithAlpha(Color::ToByte(caretColor.A() * alpha));
