@@ -30,6 +30,11 @@ void SoundSource::Awake() {
     source_ = std::make_unique<AudioSource>(system_->Device());
     // Silent until OnEnable: a component that starts disabled must not sound.
     source_->SetEnabled(false);
+    if (pendingClip_ && pendingClip_->Name() == clip) {
+        source_->SetClip(pendingClip_);
+        applied_.clip = clip;
+    }
+    pendingClip_.reset();
     Sync(true);
     source_->SetTime(startTime);
 }
@@ -52,7 +57,7 @@ void SoundSource::OnDestroy() { Release(); }
 
 void SoundSource::Sync(bool all) {
     if (!source_ || !system_) return;
-    if (all || clip != applied_.clip) {
+    if (clip != applied_.clip) {  // starts empty, like the source
         applied_.clip = clip;
         AudioClipPtr c = clip.empty() ? nullptr : system_->Clip(clip);
         if (!c && !clip.empty())
@@ -93,7 +98,10 @@ void SoundSource::SetClip(std::string_view clipName) {
 
 void SoundSource::SetClip(const AudioClipPtr& newClip) {
     clip = newClip ? newClip->Name() : std::string();
-    if (!source_) return;
+    if (!source_) {
+        pendingClip_ = newClip;  // taken at Awake while `clip` still names it
+        return;
+    }
     // The clip itself, which need not be in the library.
     applied_.clip = clip;
     source_->SetClip(newClip);

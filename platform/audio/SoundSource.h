@@ -94,6 +94,7 @@ private:
     AudioSystem* system_ = nullptr;
     std::unique_ptr<AudioSource> source_;
     Applied applied_;
+    AudioClipPtr pendingClip_;  // handed over before the component woke
     bool firstEnableDone_ = false;
 };
 

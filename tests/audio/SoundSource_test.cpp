@@ -153,6 +153,34 @@ TEST_P(SoundSourceTest, SceneDataSetsFieldsAndPlayOnAwakeStartsAtTheOffset) {
     EXPECT_FALSE(l->isPlaying()) << "play on awake acts once, not at every showing";
 }
 
+// Code may set up a source whose object is still hidden; it takes effect when
+// the object is first shown. A clip handed over as an object need not be in
+// the library.
+TEST_P(SoundSourceTest, SetUpBeforeWakingCarriesOver) {
+    eng::GameObject& obj = world.CreateObject("Copter");
+    obj.SetActive(false);
+    SoundSource& s = obj.AddComponent<SoundSource>();
+    auto own = audiotest::Tone(2.0f, "OwnHum");
+    s.SetClip(own);
+    s.SetLoop(true);
+    s.SetVolume(0.5f);
+    s.SetTime(0.75f);
+    s.Play();  // hidden: ignored
+    EXPECT_EQ(s.time(), 0.75f);
+    EXPECT_FALSE(s.isPlaying());
+
+    obj.SetActive(true);
+    ASSERT_NE(s.Source(), nullptr);
+    EXPECT_EQ(s.currentClip(), own);
+    EXPECT_EQ(s.Source()->Volume(), 0.5f);
+    EXPECT_TRUE(s.Source()->Loop());
+    EXPECT_FALSE(s.isPlaying());
+    s.Play();
+    Frames(1);
+    EXPECT_NEAR(s.time(), 0.85f, 1e-4f);
+    EXPECT_EQ(s.currentClip(), own) << "the frame's field check keeps the clip";
+}
+
 TEST_P(SoundSourceTest, BadSceneFieldsAreReportedByTheLoader) {
     data.Scene("Bad", R"({"objects": [{"name": "A", "components": [{"type": "SoundSource",
         "fields": {"volume": "loud"}}]}]})");
