@@ -1,0 +1,72 @@
+#include "vehicle/TouchButton.h"
+
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/ui/UIImage.h"
+#include "race/EndOfGame.h"
+#include "vehicle/LongLevelFinishFlags.h"
+#include "vehicle/m2DCarControll.h"
+
+namespace game {
+namespace {
+void Show(eng::UIImage* image, const std::string& picture) {
+    if (image && !picture.empty()) image->sprite = picture;
+}
+} // namespace
+
+void TouchButton::FindCar() {
+    eng::World& world = gameObject().world();
+    if (eng::GameObject* car = world.FindWithTag("Player")) m2D = car->GetComponent<m2DCarControll>();
+    if (!LoongLevel && !EG)
+        if (eng::GameObject* end = world.Find("EndOfGame")) EG = end->GetComponent<EndOfGame>();
+}
+
+void TouchButton::Start() {
+    LoongLevel = gameObject().world().FindObjectOfType<LongLevelFinishFlags>() != nullptr;
+    FindCar();
+}
+
+void TouchButton::FixedUpdate() {
+    // The car is spawned after the controls may have started.
+    if (!m2D) FindCar();
+}
+
+void TouchButton::Pedal(float value, int work, eng::UIImage* button) {
+    if (empty) {
+        EmptyFuel();
+        return;
+    }
+    if (m2D) m2D->Gass = value;
+    EngineWork = value != 0.0f ? work : 0;
+    Show(button, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
+}
+
+void TouchButton::G(float value) { Pedal(value, 1, GassButton); }
+void TouchButton::B(float value) { Pedal(value, 2, BrakeButton); }
+
+void TouchButton::Tilting(float value) {
+    if (m2D) m2D->Tilt = value;
+}
+
+void TouchButton::EmptyFuel() {
+    EngineWork = 0;
+    Show(GassButton, GassButtonNotPressed);
+    Show(BrakeButton, GassButtonNotPressed);
+    if (m2D) m2D->Gass = 0.0f;
+}
+
+} // namespace game
+
+using game::TouchButton;
+CREST_COMPONENT(TouchButton) {
+    t.Field("GassButton", &TouchButton::GassButton);
+    t.Field("BrakeButton", &TouchButton::BrakeButton);
+    t.Field("GassButtonPressed", &TouchButton::GassButtonPressed);
+    t.Field("GassButtonNotPressed", &TouchButton::GassButtonNotPressed);
+    t.Field("empty", &TouchButton::empty);
+    t.Op("G", &TouchButton::G);
+    t.Op("B", &TouchButton::B);
+    t.Op("Tilting", &TouchButton::Tilting);
+    t.Op("Back", &TouchButton::Back);
+    t.Op("EmptyFuel", &TouchButton::EmptyFuel);
+}
