@@ -4,6 +4,7 @@
 #include "daily/DailyMissionsManager.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/physics/Collider.h"
 #include "race/DeadTriggerCar.h"
 #include "race/NiceTimer.h"
 #include "race/RaceLinks.h"
@@ -32,6 +33,8 @@ void Checkpoint::ShowMaterial(const std::string& material) {
     RaceLinks::Set(RaceLinks::InTree(GassStation ? GassStation : &gameObject(), "MeshRenderer"), "material", material);
 }
 
+void Checkpoint::OnTriggerEnter(eng::Collider& other) { PlayerEntered(other.gameObject()); }
+
 void Checkpoint::PlayerEntered(eng::GameObject& other) {
     if (used_ || other.tag != "Player") return;
     if (!LoongLevel) {
@@ -45,6 +48,8 @@ void Checkpoint::PlayerEntered(eng::GameObject& other) {
     }
     // Each station serves once per race.
     used_ = true;
+    for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>())
+        if (volume->isTrigger) volume->SetEnabled(false);
     ShowMaterial(GassEmpty);
     RaceLinks::Set(RaceLinks::On(TB, "TouchButton"), "empty", false);
     if (Tutorial) {

@@ -27,6 +27,7 @@ public:
     bool LoongLevel = false;
 
     void Start() override;
+    void OnTriggerEnter(eng::Collider& other) override;
     void PlayerEntered(eng::GameObject& other);
 
     bool used() const { return used_; }

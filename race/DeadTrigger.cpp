@@ -2,12 +2,15 @@
 
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/physics/Collider.h"
 #include "race/DeadTriggerCar.h"
 #include "race/RaceLinks.h"
 
 namespace game {
 
 void DeadTrigger::Start() { RaceLinks::EnableAll(&gameObject(), "MeshRenderer", false); }
+
+void DeadTrigger::OnTriggerEnter(eng::Collider& other) { Entered(other.gameObject()); }
 
 void DeadTrigger::Entered(eng::GameObject& other) {
     if (other.tag != ColliderTag) return;

@@ -12,6 +12,7 @@ public:
     std::string ColliderTag = "Player";
 
     void Start() override;
+    void OnTriggerEnter(eng::Collider& other) override;
     void Entered(eng::GameObject& other);
 };
 

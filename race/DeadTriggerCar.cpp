@@ -3,6 +3,7 @@
 #include "daily/DailyMissionsManager.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/physics/Collider.h"
 #include "race/EndOfGame.h"
 #include "race/Pause.h"
 #include "race/RaceLinks.h"
@@ -29,6 +30,22 @@ void DeadTriggerCar::Start() {
     }
 }
 
+namespace {
+// Only ground and obstacles wreck: other volumes (stations, lines, zones) and
+// the car's own parts do not.
+bool Counts(const eng::Collider& other, const eng::Component& self) {
+    return !other.isTrigger && other.transform().root() != self.transform().root();
+}
+} // namespace
+
+void DeadTriggerCar::OnTriggerStay(eng::Collider& other) {
+    if (Counts(other, *this)) ContactStay(other.gameObject());
+}
+
+void DeadTriggerCar::OnTriggerExit(eng::Collider& other) {
+    if (Counts(other, *this)) ContactExit();
+}
+
 void DeadTriggerCar::ContactStay(const eng::GameObject& other) {
     if (RaceOver) return;  // the detector is switched off once the race is over
     const float step = eng::Time::fixedDeltaTime;
@@ -45,7 +62,11 @@ bool DeadTriggerCar::RaceEnded() const {
 }
 
 void DeadTriggerCar::Update() {
-    if (RaceEnded() && !RaceOver) RaceOver = true;
+    if (RaceEnded() && !RaceOver) {
+        for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>())
+            if (volume->isTrigger) volume->SetEnabled(false);
+        RaceOver = true;
+    }
     if (timer >= DeadTime) DeadFunction();
 }
 

@@ -25,6 +25,8 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnTriggerStay(eng::Collider& other) override;
+    void OnTriggerExit(eng::Collider& other) override;
 
     // One physics step of contact with `other`, and the end of a contact.
     void ContactStay(const eng::GameObject& other);

@@ -6,6 +6,8 @@
 #include "daily/DailyMissionsManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "progression/MissionsManager.h"
 #include "race/NiceTimer.h"
@@ -152,6 +154,8 @@ void EndOfGame::Start() {
 
 // ---------------------------------------------------------------- finish
 
+void EndOfGame::OnTriggerEnter(eng::Collider& other) { FinishCrossed(other.gameObject()); }
+
 void EndOfGame::FinishCrossed(eng::GameObject& other) {
     if (other.tag != "Player") return;
     if (IsCupRace())
@@ -214,7 +218,7 @@ void EndOfGame::EndScreenOperation() {
     MissionJudgement(t);
     PayReward();
     if (!NextLevel) prefs.SetInt(core::Key("Level", NextOpenLevel), 1);
-    RaceLinks::Call(RaceLinks::InTree(Reward00, "Animation"), "Play");
+    if (auto* count = Reward00 ? Reward00->GetComponent<eng::Animator>() : nullptr) count->Rebind();
     Rewareded = true;
 }
 

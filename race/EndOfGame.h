@@ -109,6 +109,7 @@ public:
 
     // The player car crossed the finish volume.
     void FinishCrossed(eng::GameObject& other);
+    void OnTriggerEnter(eng::Collider& other) override;
     void EndScreenOperation();
     void CupLevelFinish();
     void DoubleReward();

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
 
 namespace game {
 namespace {
@@ -94,7 +95,10 @@ int RaceLinks::EnableAll(eng::GameObject* object, std::string_view type, bool en
 }
 
 bool RaceLinks::Trigger(eng::GameObject* object, std::string_view trigger) {
-    return Call(On(object, "Animator"), "SetTrigger", std::string(trigger));
+    auto* animator = object ? object->GetComponent<eng::Animator>() : nullptr;
+    if (!animator) return false;
+    animator->SetTrigger(std::string(trigger));
+    return true;
 }
 
 bool RaceLinks::PlayOneShot(eng::GameObject* object, std::string_view clip) {

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/physics/Collider.h"
 #include "progression/MissionsManager.h"
 #include "race/EndOfGame.h"
 #include "race/NiceTimer.h"
@@ -87,6 +88,8 @@ void StartLine::StartOponent() {
     }
     activated = true;
 }
+
+void StartLine::OnTriggerEnter(eng::Collider& other) { PlayerEntered(other.gameObject()); }
 
 void StartLine::PlayerEntered(eng::GameObject& other) {
     if (other.tag != "Player") return;

@@ -32,6 +32,7 @@ public:
 
     void Start() override;
     void StartOponent();
+    void OnTriggerEnter(eng::Collider& other) override;
     // The player car entered the volume.
     void PlayerEntered(eng::GameObject& other);
 

@@ -4,23 +4,29 @@
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
+#include "garage/CarDependIcons.h"
+#include "garage/NavigationS.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UIImage.h"
+#include "platform/i18n/LocalizedText.h"
+#include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
-#include "race/PhraseLabel.h"
 #include "race/RaceLinks.h"
 #include "shell/LoadingScreen.h"
 
 namespace game {
 namespace {
-const eng::Color kReady(155, 191, 40, 255);
-const eng::Color kBlocked(175, 175, 175, 255);
+eng::LocalizedText* Label(eng::World& world, eng::LocalizedText* linked, std::string_view name) {
+    if (linked) return linked;
+    eng::GameObject* o = world.FindIncludingInactive(name);
+    return o ? o->GetComponent<eng::LocalizedText>() : nullptr;
+}
 
-eng::GameObject* Named(eng::World& world, eng::GameObject* linked, std::string_view name) {
-    return linked ? linked : world.FindIncludingInactive(name);
+void Show(eng::LocalizedText* label, std::string phrase, std::vector<std::string> arguments = {}) {
+    if (!label) return;
+    label->SetArguments(std::move(arguments));
+    label->SetPhrase(std::move(phrase));
 }
 } // namespace
 
@@ -29,15 +35,8 @@ std::string levelControl::SceneName(core::levelNames world, int sceneNumber) {
 }
 
 int levelControl::GarageCarId() const {
-    // The garage controller's showroom car; without one, the car chosen to race.
-    return core::Prefs().GetInt("CurrentCar");
-}
-
-void levelControl::SetRaceButton(bool enabled) {
-    eng::GameObject* button = gameObject().world().FindWithTag("StartRace");
-    if (!button) return;
-    if (auto* b = button->GetComponent<eng::Button>()) b->interactable = enabled;
-    if (auto* image = button->GetComponent<eng::UIImage>()) image->color = enabled ? kReady : kBlocked;
+    // The showroom car; without a garage, the car chosen to race.
+    return NS ? NS->CurrentIDcar : core::Prefs().GetInt("CurrentCar");
 }
 
 void levelControl::PrepareLevel() {
@@ -47,25 +46,22 @@ void levelControl::PrepareLevel() {
 
     // 1-2. The car restriction holds only until the level is first finished.
     CarDepend = record == 0.0f;
-    if (!NS) {
-        auto garages = RaceLinks::All(world, "NavigationS");
-        if (!garages.empty()) NS = &garages.front()->gameObject();
-    }
+    if (!NS) NS = NavigationS::Find();
     DailyMissionsManager::Instance().level = std::string(core::NameOf(Level));
 
     // 3. Loading picture; the admitted-car icons start hidden.
     if (LoadingScreen* overlay = LoadingScreen::Find()) overlay->SetLoadingImage(Level);
-    IconsShown.clear();
-    for (eng::Component* icons : RaceLinks::All(world, "CarDependIcons", true)) RaceLinks::Call(icons, "turnOffIcons");
+    std::vector<CarDependIcons*> icons = world.FindObjectsOfType<CarDependIcons>(true);
+    for (CarDependIcons* strip : icons) strip->turnOffIcons();
 
     // 4-5. Description labels: the best time or "no record".
-    LeanText = Named(world, LeanText, "Description");
-    LeanTextArg = Named(world, LeanTextArg, "Description_Arg");
-    PhraseLabel::Show(LeanText, "");
+    LeanText = Label(world, LeanText, "Description");
+    LeanTextArg = Label(world, LeanTextArg, "Description_Arg");
+    Show(LeanText, "");
     if (record != 0.0f)
-        PhraseLabel::Show(LeanTextArg, "RecordTime", core::TimeText(record));
+        Show(LeanTextArg, "RecordTime", {core::TimeText(record)});
     else
-        PhraseLabel::Show(LeanTextArg, "NoRecordTime");
+        Show(LeanTextArg, "NoRecordTime");
 
     // 6. A map race is no cup race and no boss finale.
     for (eng::Component* cup : RaceLinks::All(world, "CupManager", true)) RaceLinks::Set(cup, "CupOn", false);
@@ -91,11 +87,11 @@ void levelControl::PrepareLevel() {
     }
 
     // 9. Map hand-over.
-    for (eng::Component* map : RaceLinks::All(world, "MapNavigation", true)) {
-        RaceLinks::Call(map, "CloseBossPanel");
-        RaceLinks::Set(map, "LevelName", std::string(core::NameOf(Level)));
-        RaceLinks::Set(map, "LevelID", TypeLevelNum);
-        RaceLinks::Set(map, "Move", true);
+    for (MapNavigation* map : world.FindObjectsOfType<MapNavigation>(true)) {
+        map->CloseBossPanel();
+        map->LevelName = std::string(core::NameOf(Level));
+        map->LevelID = TypeLevelNum;
+        map->Move = true;
     }
     if (carrier) {
         carrier->CurrentLevel = levelNum;
@@ -103,7 +99,7 @@ void levelControl::PrepareLevel() {
     }
 
     // 10-11.
-    SetRaceButton(true);
+    MapNavigation::SetRaceButton(world, true);
     if (eng::GameObject* tagged = world.FindWithTag("Missions"))
         if (auto* m = tagged->GetComponent<MissionsManager>()) m->MissionLevel = false;
 
@@ -113,19 +109,15 @@ void levelControl::PrepareLevel() {
     const int car = GarageCarId();
     for (int admitted : CarDependList)
         if (admitted == car) {
-            SetRaceButton(true);
+            MapNavigation::SetRaceButton(world, true);
             return;
         }
     NeedOtherCar = true;
-    SetRaceButton(false);
-    PhraseLabel::Show(LeanText, "OtherCar");
-    PhraseLabel::Show(LeanTextArg, " ");
+    MapNavigation::SetRaceButton(world, false);
+    Show(LeanText, "OtherCar");
+    Show(LeanTextArg, " ");
     const bool two = CarDependList.size() >= 2;
-    ShowCarIcons(CarDependList[0], two ? CarDependList[1] : CarDependList[0], two);
-}
-
-void levelControl::ShowCarIcons(int icon0, int icon1, bool twocars) {
-    IconsShown = {icon0, icon1, twocars ? 1 : 0};
+    for (CarDependIcons* strip : icons) strip->UpdateIcons(CarDependList[0], two ? CarDependList[1] : 0, two);
 }
 
 } // namespace game

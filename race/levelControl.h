@@ -5,7 +5,13 @@
 #include "core/Enums.h"
 #include "platform/Component.h"
 
+namespace eng {
+class LocalizedText;
+}
+
 namespace game {
+
+class NavigationS;
 
 // One level of the level map, on its button: choosing it shows the best time,
 // writes the race's sky, weather and ground kind to the save store, hands the
@@ -13,8 +19,8 @@ namespace game {
 // level demands another car.
 class levelControl : public eng::Component {
 public:
-    eng::GameObject* LeanText = nullptr;     // "Description"
-    eng::GameObject* LeanTextArg = nullptr;  // "Description_Arg"
+    eng::LocalizedText* LeanText = nullptr;     // "Description"
+    eng::LocalizedText* LeanTextArg = nullptr;  // "Description_Arg"
     std::string LeanTextDescription;
     core::levelNames Level = core::levelNames::Forest;
     int TypeLevelNum = 0;
@@ -26,7 +32,7 @@ public:
     int Reward = 0;
     bool CarDepend = false;
     std::vector<int> CarDependList;
-    eng::GameObject* NS = nullptr;  // the garage controller's object
+    NavigationS* NS = nullptr;  // the garage controller
     bool NeedOtherCar = false;
 
     void PrepareLevel();
@@ -34,13 +40,7 @@ public:
     // The scene of a map race: world name and scene number ("Forest", 3 -> "Forest3").
     static std::string SceneName(core::levelNames world, int sceneNumber);
 
-    // The admitted cars last shown: first icon, second icon, two-cars flag
-    // (empty while hidden). The garage's icon strip shows them.
-    std::vector<int> IconsShown;
-
 private:
-    void ShowCarIcons(int icon0, int icon1, bool twocars);
-    void SetRaceButton(bool enabled);
     int GarageCarId() const;
 };
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
+#include "garage/CarDependIcons.h"
+#include "platform/i18n/LocalizedText.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/Button.h"
@@ -21,8 +23,11 @@ struct MapFixture : RaceFixture {
     game::levelControl* level = nullptr;
     eng::Button* raceButton = nullptr;
     eng::UIImage* raceImage = nullptr;
-    eng::Text* description = nullptr;
-    eng::Text* argument = nullptr;
+    eng::LocalizedText* description = nullptr;
+    eng::LocalizedText* argument = nullptr;
+    game::CarDependIcons* icons = nullptr;
+    eng::UIImage* icon0 = nullptr;
+    eng::UIImage* icon1 = nullptr;
 
     MapFixture() {
         Carrier(0, 0, 0);
@@ -31,8 +36,18 @@ struct MapFixture : RaceFixture {
         start.tag = "StartRace";
         raceButton = &start.AddComponent<eng::Button>();
         raceImage = &start.AddComponent<eng::UIImage>();
-        description = &Label("Description", nullptr);
-        argument = &Label("Description_Arg", nullptr);
+        Label("Description", nullptr);
+        description = &world.Find("Description")->AddComponent<eng::LocalizedText>();
+        Label("Description_Arg", nullptr);
+        argument = &world.Find("Description_Arg")->AddComponent<eng::LocalizedText>();
+        eng::GameObject& strip = Object("CarIcons");
+        icons = &strip.AddComponent<game::CarDependIcons>();
+        icons->CarIcons = {"cars/icon0", "cars/icon1", "cars/icon2", "cars/icon3", "cars/icon4", "cars/icon5"};
+        icons->CarIcon0 = &Object("CarIcon0", &strip);
+        icon0 = &icons->CarIcon0->AddComponent<eng::UIImage>();
+        icons->CarIcon1 = &Object("CarIcon1", &strip);
+        icon1 = &icons->CarIcon1->AddComponent<eng::UIImage>();
+        world.Frame(0.0f);
         level = &Object("Level12").AddComponent<game::levelControl>();
         level->Level = core::levelNames::Port;
         level->TypeLevelNum = 3;
@@ -62,10 +77,12 @@ TEST(LevelPreparation, HandsTheLevelOver) {
 TEST(LevelPreparation, ShowsTheRecordOrNone) {
     MapFixture f;
     f.level->PrepareLevel();
-    EXPECT_EQ(f.argument->text, "NoRecordTime");
+    EXPECT_EQ(f.argument->phrase, "NoRecordTime");
+    EXPECT_EQ(f.description->phrase, "");
     f.store.SetFloat("TimeRecordLevel12", 83.5f);
     f.level->PrepareLevel();
-    EXPECT_EQ(f.argument->text, "RecordTime 01:23:500");
+    EXPECT_EQ(f.argument->phrase, "RecordTime");
+    EXPECT_EQ(f.argument->arguments, (std::vector<std::string>{"01:23:500"}));
 }
 
 TEST(LevelPreparation, WeatherAndGround) {
@@ -115,19 +132,20 @@ TEST(LevelPreparation, CarRestrictionUntilTheFirstFinish) {
         int car;
         float record;
         bool allowed;
-        std::vector<int> icons;
+        const char* icon0;  // nullptr: hidden
+        const char* icon1;
     } cases[] = {
-        {"car 3 on a level for cars 2 and 5", {2, 5}, 3, 0.0f, false, {2, 5, 1}},
-        {"car 5 on a level for cars 2 and 5", {2, 5}, 5, 0.0f, true, {}},
-        {"car 2 is the first admitted car", {2, 5}, 2, 0.0f, true, {}},
-        {"one admitted car", {4}, 1, 0.0f, false, {4, 4, 0}},
-        {"after the first finish any car", {2, 5}, 3, 71.0f, true, {}},
-        {"an empty list admits every car", {}, 3, 0.0f, true, {}},
+        {"car 3 on a level for cars 2 and 5", {2, 5}, 3, 0.0f, false, "cars/icon2", "cars/icon5"},
+        {"car 5 on a level for cars 2 and 5", {2, 5}, 5, 0.0f, true, nullptr, nullptr},
+        {"car 2 is the first admitted car", {2, 5}, 2, 0.0f, true, nullptr, nullptr},
+        {"one admitted car", {4}, 1, 0.0f, false, "cars/icon4", nullptr},
+        {"after the first finish any car", {2, 5}, 3, 71.0f, true, nullptr, nullptr},
+        {"an empty list admits every car", {}, 3, 0.0f, true, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MapFixture f;
-        f.store.SetInt("CurrentCar", c.car);
+        f.store.SetInt("CurrentCar", c.car);  // no garage here: the car chosen to race
         f.store.SetFloat("TimeRecordLevel12", c.record);
         f.level->CarDependList = c.admitted;
         f.level->PrepareLevel();
@@ -136,10 +154,17 @@ TEST(LevelPreparation, CarRestrictionUntilTheFirstFinish) {
         EXPECT_EQ(f.raceButton->interactable, c.allowed);
         EXPECT_EQ(f.raceImage->color, c.allowed ? eng::Color(155, 191, 40, 255) : eng::Color(175, 175, 175, 255));
         if (!c.allowed) {
-            EXPECT_EQ(f.description->text, "OtherCar");
-            EXPECT_EQ(f.argument->text, " ");
+            EXPECT_EQ(f.description->phrase, "OtherCar");
+            EXPECT_EQ(f.argument->phrase, " ");
         }
-        EXPECT_EQ(f.level->IconsShown, c.icons);
+        EXPECT_EQ(f.icons->CarIcon0->activeSelf(), c.icon0 != nullptr);
+        EXPECT_EQ(f.icons->CarIcon1->activeSelf(), c.icon1 != nullptr);
+        if (c.icon0) {
+            EXPECT_EQ(f.icon0->sprite, c.icon0);
+        }
+        if (c.icon1) {
+            EXPECT_EQ(f.icon1->sprite, c.icon1);
+        }
     }
 }
 
