@@ -10,6 +10,7 @@
 #include "platform/Event.h"
 #include "platform/Registry.h"
 #include "platform/Value.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/UISystem.h"
 
 namespace app {
@@ -109,10 +110,7 @@ std::string Automation::Status() {
     if (eng::GameObject* car = w.FindWithTag("Player")) {
         eng::Vec3 p = car->transform().position();
         float speed = 0.0f;
-        if (const auto* probe = eng::Commands::Instance().Find("__speed")) {
-            std::string out, err;
-            if ((*probe)({}, out, err)) speed = std::strtof(out.c_str(), nullptr);
-        }
+        if (const auto* body = car->GetComponent<eng::Rigidbody>()) speed = body->velocity().Length() * 3.6f;
         s += ", \"car\": {\"x\": " + Number(p.x) + ", \"y\": " + Number(p.y) + ", \"speed\": " + Number(speed) + "}";
     }
     return s + "}";
