@@ -11,6 +11,7 @@
 #include "garage/OptionalLinks.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/ui/Text.h"
 #include "progression/MapNavigation.h"
 #include "shell/LoadingScreen.h"
@@ -143,12 +144,11 @@ void NavigationS::NexCarRimSet() {
 void NavigationS::CarBuy() {
     if (!showroom_) return;
     auto& prefs = core::Prefs();
-    eng::World& world = gameObject().world();
     CurrentIDcar = ShownCarId();
     int price = prefs.GetInt(core::Key("CarPrice", CurrentIDcar));
     int coins = prefs.GetInt("Coins");
     if (coins < price) {
-        OptionalLinks::Call(world, "UIAudio", "ClickPlay");
+        PlaySound("ClickPlay", "Click");
         OpenShop();
         return;
     }
@@ -158,7 +158,13 @@ void NavigationS::CarBuy() {
     NexCarRimSet();
     CoinsUpdate();
     SetCurCar();
-    OptionalLinks::Call(world, "UIAudio", "BuyCarPlay");
+    PlaySound("BuyCarPlay", "BuyCar");
+}
+
+void NavigationS::PlaySound(std::string_view operation, std::string_view clip) const {
+    if (OptionalLinks::Call(gameObject().world(), "UIAudio", operation)) return;
+    // Until the interface sounds have their own object, the garage plays its own.
+    if (auto* source = gameObject().GetComponent<eng::SoundSource>()) source->PlayOneShot(std::string(clip));
 }
 
 void NavigationS::SetCurCar() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -52,6 +53,9 @@ public:
 
 private:
     void ShowInterstitial() const;
+    // An interface sound: the game's interface-sound object if the scene has
+    // one, else the clip on this object's own sound source.
+    void PlaySound(std::string_view operation, std::string_view clip) const;
     void ShowCar(int position);
     int ShownCarId() const;
     void TellDailyMissionsCar() const;

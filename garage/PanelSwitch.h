@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace game {
+
+// Lets scene buttons show and hide the object it sits on (the close button of
+// the shop panel, which the garage only ever opens).
+class PanelSwitch : public eng::Component {
+public:
+    void Open();
+    void Close();
+};
+
+} // namespace game

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SaveStore.h"
+#include "daily/DailyMissionsManager.h"
+#include "garage/NavigationS.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "platform/i18n/LocalizedText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+#include "progression/MapNavigation.h"
+#include "progression/MissionsManager.h"
+#include "race/levelControl.h"
+
+// The shipped garage scene, driven through its buttons the way a player would.
+class MainMenuScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::SaveStore::SetCurrent(&store);
+        std::vector<std::string> scenes;
+        std::string error;
+        ASSERT_TRUE(world.loader().ReadBuildList(scenes, error)) << error;
+        world.SetBuildList(scenes);
+        ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+        Frame();
+        scripts = world.Find("_Scripts");
+        ASSERT_NE(scripts, nullptr);
+        nav = scripts->GetComponent<game::NavigationS>();
+        map = scripts->GetComponent<game::MapNavigation>();
+        ASSERT_NE(nav, nullptr);
+        ASSERT_NE(map, nullptr);
+    }
+    void TearDown() override { core::SaveStore::SetCurrent(nullptr); }
+
+    void Frame() { world.Frame(1.0f / 60.0f); }
+    void Click(const std::string& name) {
+        eng::GameObject* o = world.Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        std::string error;
+        ASSERT_TRUE(ui.Click(*o, error)) << name << ": " << error;
+        Frame();
+    }
+    bool Active(const std::string& name) const {
+        eng::GameObject* o = world.FindIncludingInactive(name);
+        return o && o->activeInHierarchy();
+    }
+
+    core::SaveStore store;
+    eng::World world;
+    eng::UISystem& ui = world.System<eng::UISystem>();
+    eng::GameObject* scripts = nullptr;
+    game::NavigationS* nav = nullptr;
+    game::MapNavigation* map = nullptr;
+};
+
+TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
+    eng::GameObject* missions = world.FindWithTag("Missions");
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->name, "MissionsGO");
+    EXPECT_NE(missions->GetComponent<game::MissionsManager>(), nullptr);
+    EXPECT_EQ(map->MM, missions->GetComponent<game::MissionsManager>());
+    eng::GameObject* race = world.FindIncludingInactive("StartRace");
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(race->tag, "StartRace");
+    for (const char* name : {"Description", "Description_Arg"}) {
+        eng::GameObject* label = world.FindIncludingInactive(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_NE(label->GetComponent<eng::LocalizedText>(), nullptr) << name;
+    }
+    // Level buttons are named by their level number and carry that number.
+    for (int level = 0; level < 20; ++level) {
+        eng::GameObject* button = world.FindIncludingInactive("LevelButton" + std::to_string(level));
+        ASSERT_NE(button, nullptr) << level;
+        auto* lc = button->GetComponent<game::levelControl>();
+        ASSERT_NE(lc, nullptr) << level;
+        EXPECT_EQ(lc->levelNum, level);
+        EXPECT_GE(lc->Reward, 100);
+        EXPECT_LE(lc->Reward, 300);
+    }
+    EXPECT_EQ(nav->MenuPanel.size(), 2u);
+    EXPECT_EQ(store.GetInt("CarPrice1"), 900); // seeded from the car table
+    EXPECT_EQ(store.GetInt("EnginePrice0"), 100);
+}
+
+TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
+    EXPECT_TRUE(Active("GaragePanel"));
+    EXPECT_FALSE(Active("MapPanel"));
+    Click("StartButton");
+    EXPECT_FALSE(Active("GaragePanel"));
+    ASSERT_TRUE(Active("MapPanel"));
+    EXPECT_FALSE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
+
+    Click("LevelButton7");
+    EXPECT_EQ(map->LevelName, "Port");
+    EXPECT_EQ(map->LevelID, 3);
+    EXPECT_TRUE(map->Move);
+    EXPECT_EQ(game::MissionsManager::Find()->CurrentLevel, 7);
+    EXPECT_TRUE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
+    for (int i = 0; i < 300 && map->Move; ++i) Frame();
+    EXPECT_FALSE(map->Move);
+
+    Click("BossButton0");
+    EXPECT_TRUE(Active("BossPanel0"));
+    EXPECT_FALSE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
+    Click("BossCardClose0");
+    EXPECT_FALSE(Active("BossPanel0"));
+
+    Click("LevelButton2");
+    Click("StartRace");
+    EXPECT_EQ(store.GetInt("CurrentCar"), 0);
+    Click("MapBack");
+    EXPECT_TRUE(Active("GaragePanel"));
+}
+
+TEST_F(MainMenuScene, ShopPanelOpensFromTheCoinsAndCloses) {
+    EXPECT_FALSE(Active("ShopPanel"));
+    Click("CoinPlus");
+    EXPECT_TRUE(Active("ShopPanel"));
+    Click("ShopClose");
+    EXPECT_FALSE(Active("ShopPanel"));
+}
