@@ -8,6 +8,9 @@
 #include "race/DeadTriggerCar.h"
 #include "race/NiceTimer.h"
 #include "race/RaceLinks.h"
+#include "race/RaceParts.h"
+#include "vehicle/LongLevelFinishFlags.h"
+#include "vehicle/TouchButton.h"
 
 namespace game {
 namespace {
@@ -19,8 +22,10 @@ eng::GameObject* FirstWith(eng::World& world, std::string_view type) {
 
 void Checkpoint::Start() {
     eng::World& world = gameObject().world();
-    if (!TB) TB = FirstWith(world, "TouchButton");
-    if (!ELL) ELL = FirstWith(world, "EndLevelLoong");
+    if (!TB) TB = RaceParts::Pedals(world);
+    if (!ELL)
+        if (auto* run = world.FindObjectOfType<LongLevelFinishFlags>(true))
+            ELL = &dynamic_cast<eng::Component*>(run)->gameObject();
     LoongLevel = ELL != nullptr;
     if (LoongLevel && !GL) GL = FirstWith(world, "GasLoong");
     audioOn = core::Prefs().GetInt("SFX") != 1;
@@ -51,7 +56,7 @@ void Checkpoint::PlayerEntered(eng::GameObject& other) {
     for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>())
         if (volume->isTrigger) volume->SetEnabled(false);
     ShowMaterial(GassEmpty);
-    RaceLinks::Set(RaceLinks::On(TB, "TouchButton"), "empty", false);
+    if (TB) TB->empty = false;
     if (Tutorial) {
         for (eng::Component* tutorial : RaceLinks::All(gameObject().world(), "TutorialLevel")) RaceLinks::Call(tutorial, "Refill");
     }

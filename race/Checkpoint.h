@@ -7,6 +7,7 @@ namespace game {
 
 class DeadTriggerCar;
 class NiceTimer;
+class TouchButton;
 
 // A fuel station along the track: the first pass refills the checkpoint fuel
 // (or a long level's fuel) and restores the pedals; the station then shows empty.
@@ -22,7 +23,7 @@ public:
     DeadTriggerCar* DTC = nullptr;
     NiceTimer* NT = nullptr;
     eng::GameObject* GL = nullptr;   // the long-level fuel
-    eng::GameObject* TB = nullptr;   // the pedal receiver's object
+    TouchButton* TB = nullptr;
     eng::GameObject* ELL = nullptr;  // the long-level finish
     bool LoongLevel = false;
 

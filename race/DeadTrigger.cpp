@@ -5,6 +5,8 @@
 #include "platform/physics/Collider.h"
 #include "race/DeadTriggerCar.h"
 #include "race/RaceLinks.h"
+#include "race/RaceParts.h"
+#include "vehicle/CameraFollow.h"
 
 namespace game {
 
@@ -15,7 +17,7 @@ void DeadTrigger::OnTriggerEnter(eng::Collider& other) { Entered(other.gameObjec
 void DeadTrigger::Entered(eng::GameObject& other) {
     if (other.tag != ColliderTag) return;
     eng::World& world = gameObject().world();
-    RaceLinks::Set(RaceLinks::On(world.Find("Camera"), "CameraFollow"), "Dead", true);
+    if (CameraFollow* camera = RaceParts::Camera(world)) camera->Dead = true;
     if (auto* detector = world.FindObjectOfType<DeadTriggerCar>()) detector->DeadFunction();
 }
 

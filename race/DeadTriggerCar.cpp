@@ -7,15 +7,18 @@
 #include "race/EndOfGame.h"
 #include "race/Pause.h"
 #include "race/RaceLinks.h"
+#include "race/RaceParts.h"
+#include "vehicle/LongLevelFinishFlags.h"
+#include "vehicle/TouchButton.h"
+#include "vehicle/m2DCarControll.h"
 
 namespace game {
 
 void DeadTriggerCar::Start() {
     eng::World& world = gameObject().world();
-    if (!ELL) {
-        auto finishes = RaceLinks::All(world, "EndLevelLoong", true);
-        if (!finishes.empty()) ELL = &finishes.front()->gameObject();
-    }
+    if (!ELL)
+        if (auto* run = world.FindObjectOfType<LongLevelFinishFlags>(true))
+            ELL = &dynamic_cast<eng::Component*>(run)->gameObject();
     LoongLevel = ELL != nullptr;
     DeadTime = 0.05f;
     if (!LoongLevel) {
@@ -24,10 +27,7 @@ void DeadTriggerCar::Start() {
             if (eng::GameObject* finish = world.FindIncludingInactive("EndOfGame")) EoG = finish->GetComponent<EndOfGame>();
         if (!EoG) EoG = world.FindObjectOfType<EndOfGame>(true);
     }
-    if (!TB) {
-        auto receivers = RaceLinks::All(world, "TouchButton", true);
-        if (!receivers.empty()) TB = &receivers.front()->gameObject();
-    }
+    if (!TB) TB = RaceParts::Pedals(world);
 }
 
 namespace {
@@ -56,8 +56,10 @@ void DeadTriggerCar::ContactStay(const eng::GameObject& other) {
 void DeadTriggerCar::ContactExit() { timer = 0.0f; }
 
 bool DeadTriggerCar::RaceEnded() const {
-    // A long level's end acts once by itself, whatever calls it later.
-    if (LoongLevel) return false;
+    if (LoongLevel) {
+        auto* run = ELL ? ELL->GetComponent<LongLevelFinishFlags>() : nullptr;
+        return run && run->RunEnded();
+    }
     return EoG && EoG->StopEverithing;
 }
 
@@ -75,10 +77,10 @@ void DeadTriggerCar::DeadFunction() {
     eng::World& world = gameObject().world();
     eng::GameObject* player = world.FindWithTag("Player");
     if (LoongLevel) {
-        RaceLinks::Set(RaceLinks::InTree(player, "CarAudioILH"), "EngineWork", 0);
-        RaceLinks::EnableAll(player, "AudioSource", false);
+        RaceParts::EngineIdle(world);
+        RaceLinks::EnableAll(player, "SoundSource", false);
         RaceLinks::Call(RaceLinks::On(ELL, "EndLevelLoong"), "EndLevel");
-        RaceLinks::Set(RaceLinks::InTree(player, "m2DCarControll"), "Dead", true);
+        if (m2DCarControll* car = RaceParts::Car(world)) car->Dead = true;
         ReportDeed(1, core::MissionType::DestroyCar, core::MissionCountType::Car);
         Dead = true;
         return;
@@ -86,8 +88,8 @@ void DeadTriggerCar::DeadFunction() {
     // A race that is paid, or that ended at the finish, is not lost afterwards.
     if (EoG && (EoG->Rewareded || EoG->StopEverithing)) return;
 
-    RaceLinks::Set(RaceLinks::InTree(player, "CarAudioILH"), "EngineWork", 0);
-    RaceLinks::EnableAll(player, "AudioSource", false);
+    RaceParts::EngineIdle(world);
+    RaceLinks::EnableAll(player, "SoundSource", false);
     if (EoG) EoG->PlayerNotFinished = true;
     if (EoG && EoG->IsCupRace())
         EoG->CupLevelFinish();

@@ -5,6 +5,7 @@ namespace game {
 
 class EndOfGame;
 class Pause;
+class TouchButton;
 
 // The crash detector on the player car's cabin: contact that lasts wrecks the
 // car and ends the race with the game-over or time-over panel (or the cup or
@@ -17,7 +18,7 @@ public:
     bool Dead = false;
     Pause* deadScr = nullptr;
     EndOfGame* EoG = nullptr;
-    eng::GameObject* TB = nullptr;  // the pedal receiver's object
+    TouchButton* TB = nullptr;
     bool RaceOver = false;
     bool TimeOver = false;
     bool LoongLevel = false;

@@ -12,6 +12,10 @@
 #include "progression/MissionsManager.h"
 #include "race/NiceTimer.h"
 #include "race/RaceLinks.h"
+#include "race/RaceParts.h"
+#include "vehicle/CameraFollow.h"
+#include "vehicle/CarUpgrades.h"
+#include "vehicle/TouchButton.h"
 
 namespace game {
 namespace {
@@ -32,14 +36,10 @@ void SetLabel(eng::GameObject* o, const std::string& text) {
     if (auto* label = o->GetComponentInChildren<eng::Text>(true)) label->text = text;
 }
 
-void SetCamera(eng::World& world, bool startMove, bool endMove) {
-    eng::Component* camera = RaceLinks::On(world.Find("Camera"), "CameraFollow");
-    RaceLinks::Set(camera, "StartMove", startMove);
-    RaceLinks::Set(camera, "EndMove", endMove);
-}
-
-void EngineIdle(eng::World& world) {
-    RaceLinks::Set(RaceLinks::InTree(world.FindWithTag("Player"), "CarAudioILH"), "EngineWork", 0);
+void SetCamera(CameraFollow* camera, bool startMove, bool endMove) {
+    if (!camera) return;
+    camera->StartMove = startMove;
+    camera->EndMove = endMove;
 }
 } // namespace
 
@@ -107,10 +107,7 @@ void EndOfGame::FindSceneObjects() {
     if (!NT)
         if (eng::GameObject* panel = world.FindIncludingInactive("InputEasy")) NT = panel->GetComponent<NiceTimer>();
     if (!NT) NT = world.FindObjectOfType<NiceTimer>(true);
-    if (!TB) {
-        auto receivers = RaceLinks::All(world, "TouchButton", true);
-        if (!receivers.empty()) TB = &receivers.front()->gameObject();
-    }
+    if (!TB) TB = RaceParts::Pedals(world);
     named(CupScreen, "CupScreen");
     named(EndScreen, "EndScreen");
     label(CurrentTime, "CurrentTime00");
@@ -130,7 +127,7 @@ void EndOfGame::FindSceneObjects() {
     TouchControl.resize(2, nullptr);
     named(TouchControl[0], "TouchControlPanel");
     named(TouchControl[1], "Pause");
-    named(CF, "Camera");
+    if (!CF) CF = RaceParts::Camera(world);
 }
 
 void EndOfGame::Start() {
@@ -146,8 +143,9 @@ void EndOfGame::Start() {
     Show(CupScreen, false);
     StopEverithing = false;
 
-    // The car that races: the upgrade table's choice, which the garage keeps equal to CurrentCar.
-    const int car = prefs.GetInt("CurrentCar");
+    // The car that races, as the upgrade table took it from the garage.
+    const CarUpgrades* table = gameObject().world().FindObjectOfType<CarUpgrades>(true);
+    const int car = table ? table->CurrentCarID : prefs.GetInt("CurrentCar");
     WinCof = float(prefs.GetInt(core::Key("TopDecalBonus", car)) + prefs.GetInt(core::Key("SideDecalBonus", car)) +
                    prefs.GetInt(core::Key("RimBonus", car)));
 }
@@ -169,7 +167,7 @@ void EndOfGame::EndScreenOperation() {
     core::SaveStore& prefs = core::Prefs();
 
     // 1. Camera to the end framing; a paid race stays as it is.
-    SetCamera(world, false, true);
+    SetCamera(CF ? CF : RaceParts::Camera(world), false, true);
     if (Rewareded) return;
     // A wrecked car that still slides over the line has lost the race already.
     if (PlayerNotFinished) return;
@@ -191,7 +189,7 @@ void EndOfGame::EndScreenOperation() {
 
     // 4. Result screen up, race controls away.
     Show(MissionComplite, false);
-    EngineIdle(world);
+    RaceParts::EngineIdle(world);
     for (eng::GameObject* control : TouchControl) Show(control, false);
     Show(EndScreen, true);
     StopEverithing = true;
@@ -287,8 +285,8 @@ void EndOfGame::CupLevelFinish() {
     // The race ends as at a map finish; points, standings and the prize are the
     // cup state's, and are added here with it.
     eng::World& world = gameObject().world();
-    SetCamera(world, false, true);
-    EngineIdle(world);
+    SetCamera(CF ? CF : RaceParts::Camera(world), false, true);
+    RaceParts::EngineIdle(world);
     for (eng::GameObject* control : TouchControl) Show(control, false);
     Show(CupScreen, true);
     StopEverithing = true;

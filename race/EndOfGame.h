@@ -29,6 +29,7 @@
 #include "core/Enums.h"
 #include "platform/Component.h"
 #include "platform/Reflect.h"
+#include "vehicle/RaceFinishFlags.h"
 
 namespace eng {
 class Text;
@@ -36,18 +37,20 @@ class Text;
 
 namespace game {
 
+class CameraFollow;
 class MissionsManager;
 class NiceTimer;
+class TouchButton;
 
 // The finish line of a race and the race-wide flags that the car, the clock and
 // the crash detector watch. Crossing it grades the run, stores the record,
 // checks the level mission, pays the reward and opens the next level.
-class EndOfGame : public eng::Component {
+class EndOfGame : public eng::Component, public RaceFinishFlags {
 public:
     NiceTimer* NT = nullptr;
-    eng::GameObject* TB = nullptr;  // the pedal receiver's object
+    TouchButton* TB = nullptr;
     MissionsManager* MM = nullptr;
-    eng::GameObject* CF = nullptr;  // the race camera
+    CameraFollow* CF = nullptr;
     eng::GameObject* CM = nullptr;  // the cup state's object
     eng::GameObject* CupScreen = nullptr;
     eng::GameObject* EndScreen = nullptr;
@@ -101,6 +104,8 @@ public:
     bool sorted = false;
 
     void Start() override;
+    bool StopEverithingSet() const override { return StopEverithing; }
+    bool PlayerNotFinishedSet() const override { return PlayerNotFinished; }
 
     // Takes the level, the level to open and the reward from the mission carrier;
     // runs once, whoever asks first (the start line needs the level number in

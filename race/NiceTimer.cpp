@@ -10,7 +10,8 @@
 #include "platform/ui/UIImage.h"
 #include "race/DeadTriggerCar.h"
 #include "race/EndOfGame.h"
-#include "race/RaceLinks.h"
+#include "race/RaceParts.h"
+#include "vehicle/TouchButton.h"
 
 namespace game {
 
@@ -20,19 +21,14 @@ void NiceTimer::Start() {
     if (!EG)
         if (eng::GameObject* finish = world.FindIncludingInactive("EndOfGame")) EG = finish->GetComponent<EndOfGame>();
     if (!DTC) DTC = world.FindObjectOfType<DeadTriggerCar>();
-    if (!TB) {
-        auto receivers = RaceLinks::All(world, "TouchButton", true);
-        if (!receivers.empty()) TB = &receivers.front()->gameObject();
-    }
+    if (!TB) TB = RaceParts::Pedals(world);
 }
 
 void NiceTimer::SetPedalsEmpty(bool isEmpty) {
-    eng::Component* receiver = RaceLinks::On(TB, "TouchButton");
-    if (!receiver) {
-        auto receivers = RaceLinks::All(gameObject().world(), "TouchButton", true);
-        if (!receivers.empty()) receiver = receivers.front();
-    }
-    RaceLinks::Set(receiver, "empty", isEmpty);
+    if (!TB) TB = RaceParts::Pedals(gameObject().world());
+    if (!TB) return;
+    TB->empty = isEmpty;
+    if (isEmpty) TB->EmptyFuel();
 }
 
 void NiceTimer::Update() {

@@ -12,6 +12,7 @@ namespace game {
 
 class DeadTriggerCar;
 class EndOfGame;
+class TouchButton;
 
 // The race clock on the control panel "InputEasy": counts the race time from
 // the start line to the finish, and the checkpoint fuel, which cuts the pedals
@@ -23,7 +24,7 @@ public:
 
     eng::Text* TimerText = nullptr;
     EndOfGame* EG = nullptr;
-    eng::GameObject* TB = nullptr;  // the pedal receiver's object
+    TouchButton* TB = nullptr;
     int Min = 0;
     int Sec = 0;
     int MiliSec = 0;

@@ -6,7 +6,9 @@
 #include "platform/World.h"
 #include "race/EndOfGame.h"
 #include "race/RaceLinks.h"
+#include "platform/audio/SoundSource.h"
 #include "race/SceneExit.h"
+#include "vehicle/LongLevelFinishFlags.h"
 
 namespace game {
 namespace {
@@ -17,10 +19,9 @@ void Show(eng::GameObject* o, bool on) {
 
 void Pause::Start() {
     eng::World& world = gameObject().world();
-    if (!ELL) {
-        auto finishes = RaceLinks::All(world, "EndLevelLoong", true);
-        if (!finishes.empty()) ELL = &finishes.front()->gameObject();
-    }
+    if (!ELL)
+        if (auto* run = world.FindObjectOfType<LongLevelFinishFlags>(true))
+            ELL = &dynamic_cast<eng::Component*>(run)->gameObject();
     LoongLevel = ELL != nullptr;
     if (!Music) Music = world.FindIncludingInactive(LoongLevel ? "EndOfGameLoong" : "EndOfGame");
     if (!GameUI) GameUI = world.FindIncludingInactive(LoongLevel ? "InputEasyLoong" : "InputEasy");
@@ -40,8 +41,8 @@ void Pause::Start() {
 
 void Pause::SoundsOn(bool on) {
     eng::World& world = gameObject().world();
-    RaceLinks::Call(RaceLinks::On(Music, "AudioSource"), on ? "Play" : "Pause");
-    RaceLinks::EnableAll(world.FindWithTag("Player"), "AudioSource", on);
+    if (auto* music = Music ? Music->GetComponent<eng::SoundSource>() : nullptr) on ? music->Play() : music->Pause();
+    RaceLinks::EnableAll(world.FindWithTag("Player"), "SoundSource", on);
     RaceLinks::CallAll(world, "RainControl", on ? "PlayParticlesSFX" : "PauseParticlesSFX");
 }
 

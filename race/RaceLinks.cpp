@@ -7,6 +7,7 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/SoundSource.h"
 
 namespace game {
 namespace {
@@ -102,7 +103,12 @@ bool RaceLinks::Trigger(eng::GameObject* object, std::string_view trigger) {
 }
 
 bool RaceLinks::PlayOneShot(eng::GameObject* object, std::string_view clip) {
-    return Call(On(object, "AudioSource"), "PlayOneShot", std::string(clip));
+    if (!object || clip.empty()) return false;
+    auto* source = object->GetComponent<eng::SoundSource>();
+    // A station or light placed without a source still sounds.
+    if (!source) source = &object->AddComponent<eng::SoundSource>();
+    source->PlayOneShot(std::string(clip));
+    return true;
 }
 
 } // namespace game

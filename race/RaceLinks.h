@@ -45,7 +45,7 @@ public:
 
     // Fires an animator trigger ("MedalShow", "GasEmpty") on the object.
     static bool Trigger(eng::GameObject* object, std::string_view trigger);
-    // Plays a clip once on the object's sound source.
+    // Plays a clip once on the object's sound source (one is added when missing).
     static bool PlayOneShot(eng::GameObject* object, std::string_view clip);
 };
 

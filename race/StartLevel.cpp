@@ -5,7 +5,7 @@
 #include "core/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "race/RaceLinks.h"
+#include "vehicle/m2DCarControll.h"
 #include "race/StartLightCountDown.h"
 #include "shell/LoadingScreen.h"
 
@@ -33,7 +33,7 @@ void StartLevel::Awake() {
 void StartLevel::Start() {
     if (auto* lights = gameObject().world().FindObjectOfType<StartLightCountDown>()) lights->StartCount();
     if (LoadingScreen* overlay = LoadingScreen::Find()) overlay->CloseLoading();
-    RaceLinks::Set(RaceLinks::InTree(GO, "m2DCarControll"), "StartCount", true);
+    if (auto* car = GO ? GO->GetComponentInChildren<m2DCarControll>() : nullptr) car->StartCount = true;
 }
 
 } // namespace game

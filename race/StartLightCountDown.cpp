@@ -5,6 +5,8 @@
 #include "platform/World.h"
 #include "platform/ui/UIImage.h"
 #include "race/RaceLinks.h"
+#include "race/RaceParts.h"
+#include "vehicle/m2DCarControll.h"
 
 namespace game {
 
@@ -41,8 +43,7 @@ eng::Routine StartLightCountDown::StartCountDown() {
     Sound(Countdouwn2);
     Lamps(2);
     CarReleased = true;
-    eng::GameObject* car = gameObject().world().FindWithTag("Player");
-    RaceLinks::Set(RaceLinks::InTree(car, "m2DCarControll"), "StartCount", false);
+    if (m2DCarControll* car = RaceParts::Car(gameObject().world())) car->StartCount = false;
 }
 
 } // namespace game

@@ -11,6 +11,8 @@
 #include "race/NiceTimer.h"
 #include "race/OponentSpriteChanger.h"
 #include "race/RaceLinks.h"
+#include "race/RaceParts.h"
+#include "vehicle/CameraFollow.h"
 
 namespace game {
 namespace {
@@ -96,7 +98,7 @@ void StartLine::PlayerEntered(eng::GameObject& other) {
     if (NT) NT->StarTimer = true;
     StartOponent();
     eng::World& world = gameObject().world();
-    RaceLinks::Set(RaceLinks::On(world.Find("Camera"), "CameraFollow"), "StartMove", true);
+    if (CameraFollow* camera = RaceParts::Camera(world)) camera->StartMove = true;
     RaceLinks::CallAll(world, "WheelReplay", "StartRecording");
 }
 

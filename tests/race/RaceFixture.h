@@ -16,6 +16,9 @@
 #include "race/EndOfGame.h"
 #include "race/NiceTimer.h"
 #include "race/Pause.h"
+#include "vehicle/CameraFollow.h"
+#include "vehicle/TouchButton.h"
+#include "vehicle/m2DCarControll.h"
 
 namespace racetest {
 
@@ -33,6 +36,9 @@ struct RaceFixture {
     game::EndOfGame* finish = nullptr;
     game::Pause* pause = nullptr;
     game::DeadTriggerCar* detector = nullptr;
+    game::TouchButton* pedals = nullptr;
+    game::CameraFollow* camera = nullptr;
+    game::m2DCarControll* controller = nullptr;
     eng::GameObject* car = nullptr;
     eng::GameObject* road = nullptr;
     eng::GameObject* rock = nullptr;
@@ -83,6 +89,7 @@ struct RaceFixture {
         clockLabel = &Label("RaceTime", &panel, "00:00:000");
         eng::GameObject& gaugeObject = Object("FuelGauge", &panel);
         gauge = &gaugeObject.AddComponent<eng::UIImage>();
+        pedals = &panel.AddComponent<game::TouchButton>();
         clock = &panel.AddComponent<game::NiceTimer>();
         clock->TimerText = clockLabel;
         clock->CheckpointGassSlider = gauge;
@@ -116,8 +123,10 @@ struct RaceFixture {
         pause->ReplayButton = &Object("PauseRetry", pause->PauseMenu);
         pause->ReplayButtonMain = &Object("GameOverRetry", &pauseObject);
 
+        camera = &Object("Camera").AddComponent<game::CameraFollow>();
         car = &Object("Car");
         car->tag = "Player";
+        controller = &car->AddComponent<game::m2DCarControll>();
         eng::GameObject& cabin = Object("Cabin", car);
         detector = &cabin.AddComponent<game::DeadTriggerCar>();
         road = &Object("Ground");

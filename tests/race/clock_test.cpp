@@ -68,11 +68,13 @@ TEST(RaceClock, EmptyTankGivesThreeSecondsOfGrace) {
         f.Run(1.0f, 0.05f);
         f.Frames(1, 0.05f);
         ASSERT_TRUE(f.clock->empty);
+        EXPECT_TRUE(f.pedals->empty);  // the pedals are cut at once
         if (c.stationAt >= 0.0f) {
             f.Run(c.stationAt - 0.05f, 0.05f);
             f.clock->TimeToCheck = 30.0f;
             station.PlayerEntered(*f.car);
             EXPECT_FALSE(f.clock->empty);
+            EXPECT_FALSE(f.pedals->empty);
         }
         f.Run(4.0f, 0.05f);
         EXPECT_EQ(f.detector->TimeOver, c.timeOver);

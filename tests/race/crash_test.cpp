@@ -88,8 +88,11 @@ TEST(Crash, DeadlyZoneWrecksOnlyItsTag) {
     f.Frames(1);
     zone.Entered(*f.rock);
     EXPECT_FALSE(f.detector->Dead);
+    EXPECT_FALSE(f.camera->Dead);
     zone.Entered(*f.car);
+    EXPECT_TRUE(f.camera->Dead);  // the camera lets the car fall out of view
     EXPECT_TRUE(f.detector->Dead);
+    EXPECT_TRUE(f.controller->RaceIsOver());
     EXPECT_TRUE(f.Shown("GameOver"));
     EXPECT_EQ(f.Count(2), 1);
 }

@@ -135,9 +135,17 @@ TEST(RaceFinish, SecondCrossingChangesNothing) {
 TEST(RaceFinish, ResultScreenReplacesTheRaceControls) {
     RaceFixture f;
     f.BuildRace();
+    f.camera->StartMove = true;
+    f.pedals->G(1.0f);
+    EXPECT_EQ(f.pedals->EngineWork, 1);
+    EXPECT_FALSE(f.controller->RaceIsOver());
     EXPECT_FALSE(f.Shown("EndScreen"));
     EXPECT_TRUE(f.Shown("TouchControlPanel"));
     f.Finish(55.0f);
+    EXPECT_TRUE(f.controller->RaceIsOver());  // the car reads the finish flags
+    EXPECT_FALSE(f.camera->StartMove);
+    EXPECT_TRUE(f.camera->EndMove);
+    EXPECT_EQ(f.pedals->EngineWork, 0);
     EXPECT_TRUE(f.Shown("EndScreen"));
     EXPECT_FALSE(f.Shown("TouchControlPanel"));
     EXPECT_FALSE(f.Shown("Pause"));

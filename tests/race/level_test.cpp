@@ -229,6 +229,7 @@ TEST(OponentTimes, MarkersGetPicturesAndStayHiddenOutsideCups) {
     EXPECT_FALSE(f.clock->StarTimer);
     line.PlayerEntered(*f.car);
     EXPECT_TRUE(f.clock->StarTimer);
+    EXPECT_TRUE(f.camera->StartMove);
     EXPECT_FALSE(line.activated);
     EXPECT_FALSE(f.Shown("OponentICO1"));
 }
@@ -243,7 +244,7 @@ TEST(StartLevel, PutsTheChosenCarOnTheSpawnPoint) {
     std::filesystem::create_directories(dir / "templates" / "cars");
     for (const char* name : {"CarA", "CarB"})
         std::ofstream(dir / "templates" / "cars" / (std::string(name) + ".json"))
-            << R"({"name": ")" << name << R"(", "tag": "Player"})";
+            << R"({"name": ")" << name << R"(", "tag": "Player", "components": [{"type": "m2DCarControll"}]})";
     for (const auto& c : cases) {
         RaceFixture f;
         f.world.loader().SetDataDir(dir);
@@ -260,6 +261,8 @@ TEST(StartLevel, PutsTheChosenCarOnTheSpawnPoint) {
         EXPECT_EQ(start.GO->name, c.expected);
         EXPECT_EQ(start.GO->transform().position(), (eng::Vec3{12.0f, 3.0f, 0.0f}));
         EXPECT_NEAR(start.GO->transform().eulerAngles().y, 90.0f, 0.01f);
+        f.Frames(1);
+        EXPECT_TRUE(start.GO->GetComponent<game::m2DCarControll>()->StartCount);  // held for the start lights
     }
     std::filesystem::remove_all(dir);
 }

@@ -123,6 +123,10 @@ TEST(StartLights, ChangeEachSecondAndReleaseTheCarAtThree) {
         SCOPED_TRACE("SFX " + std::to_string(c.sfx));
         RaceFixture f;
         f.store.SetInt("SFX", c.sfx);
+        f.car = &f.Object("Car");
+        f.car->tag = "Player";
+        auto& car = f.car->AddComponent<game::m2DCarControll>();
+        car.StartCount = true;  // as the race scene's start sets it
         auto& lights = f.Object("StartLights").AddComponent<game::StartLightCountDown>();
         std::vector<eng::UIImage*> lamps;
         for (int i = 0; i < 3; ++i) {
@@ -139,11 +143,13 @@ TEST(StartLights, ChangeEachSecondAndReleaseTheCarAtThree) {
         for (int second = 1; second <= 3; ++second) {
             f.Run(0.75f, 0.25f);
             EXPECT_FALSE(lights.CarReleased);
+            EXPECT_TRUE(car.StartCount);
             EXPECT_EQ(lamps[0]->color, before[second - 1]);
             f.Frames(1, 0.25f);
             for (eng::UIImage* lamp : lamps) EXPECT_EQ(lamp->color, expected[second - 1]) << "at " << second << " s";
         }
         EXPECT_TRUE(lights.CarReleased);
+        EXPECT_FALSE(car.StartCount);
         EXPECT_EQ(lights.SoundsPlayed, c.sounds);
     }
 }
