@@ -1,0 +1,214 @@
+#include "vehicle/m2DCarControll.h"
+
+#include <string>
+
+#include "core/Keys.h"
+#include "core/SaveStore.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/physics/WheelSim.h"
+#include "vehicle/CarUpgrades.h"
+#include "vehicle/DrivingAxes.h"
+#include "vehicle/LongLevelFinishFlags.h"
+#include "vehicle/MudDetector.h"
+#include "vehicle/RaceFinishFlags.h"
+
+namespace game {
+namespace {
+constexpr float kFinishBrake = 10000.0f;
+constexpr float kTiltScale = 25000.0f;
+constexpr float kKmhPerMs = 3.6f;
+} // namespace
+
+void m2DCarControll::Awake() {
+    rb = gameObject().GetComponent<eng::Rigidbody>();
+    if (rb && COM) rb->SetCenterOfMass(COM->transform().localPosition);
+    EG = gameObject().world().Find("EndOfGame");
+}
+
+void m2DCarControll::Start() {
+    eng::World& world = gameObject().world();
+    ELL = nullptr;
+    if (auto* finish = world.FindObjectOfType<LongLevelFinishFlags>())
+        if (auto* c = dynamic_cast<eng::Component*>(finish)) ELL = &c->gameObject();
+    LoongLevel = bool(ELL);
+
+    if (WheelColliders.size() < 2 && !wc_on)
+        eng::Log::Error("car '" + gameObject().name + "': needs two wheel colliders, has " +
+                        std::to_string(WheelColliders.size()));
+    if (wc_colliders.size() < 2 && wc_on)
+        eng::Log::Error("car '" + gameObject().name + "': needs two simulation wheels, has " +
+                        std::to_string(wc_colliders.size()));
+    if (wc_on) {
+        for (auto* w : WheelColliders)
+            if (w) w->SetEnabled(false);
+        for (auto* w : wc_colliders)
+            if (w) w->SetEnabled(true);
+    } else {
+        for (auto* w : WheelColliders)
+            if (w) w->SetEnabled(true);
+    }
+
+    for (MudDetector* mud : world.FindObjectsOfType<MudDetector>()) mud->drag = mud_drag;
+
+    TuneFromUpgrades();
+}
+
+void m2DCarControll::TuneFromUpgrades() {
+    CU = gameObject().world().FindObjectOfType<CarUpgrades>();
+    if (!CU) {
+        eng::Log::Error("car '" + gameObject().name + "': no upgrade table in the scene; the model's own values stay");
+        return;
+    }
+    core::SaveStore& store = core::Prefs();
+    int accel = store.GetInt(core::Key("AccelU", CarID));
+    int engine = store.GetInt(core::Key("EngineU", CarID));
+    int suspension = store.GetInt(core::Key("SuspentionU", CarID));
+    int wheels = store.GetInt(core::Key("WheelsU", CarID));
+
+    if (const Upgrades* r = CU->Record(CarID, false)) {
+        MaxTorque = Upgrades::Tuned(r->TorqueMIN, r->TorqueMAX, accel);
+        TopSpeed = Upgrades::Tuned(r->TopSpeedMIN, r->TopSpeedMAX, engine);
+    }
+    if (const Upgrades* r = CU->Record(CarID, wc_on)) {
+        Spring = Upgrades::Tuned(r->SpringMIN, r->SpringMAX, suspension);
+        Damper = Upgrades::Tuned(r->DamperMIN, r->DamperMAX, suspension);
+        Stiffnes = Upgrades::Tuned(r->StiffnessMIN, r->StiffnessMAX, wheels);
+        Mass = Upgrades::Tuned(r->MassMIN, r->MassMAX, wheels);
+    }
+
+    if (wc_on) {
+        for (auto* w : wc_colliders) {
+            if (!w) continue;
+            w->springMaxForce = Spring;
+            w->damperBumpForce = Damper;
+            w->forwardFrictionCoefficient = Stiffnes;
+        }
+    } else {
+        for (auto* w : WheelColliders) {
+            if (!w) continue;
+            w->suspensionSpring = {Spring, Damper, TargetPosition};
+            w->forwardFriction = {ExtremumSlip, ExtremumValue, AsymptoteSlip, AsymptoteValue, Stiffnes};
+        }
+    }
+}
+
+bool m2DCarControll::RaceIsOver() const {
+    // The finish objects come from the race and long-level code; the car
+    // only knows them by these two small interfaces.
+    if (LoongLevel) {
+        eng::GameObject* o = ELL.get();
+        auto* flags = o ? o->GetComponent<LongLevelFinishFlags>() : nullptr;
+        return flags && flags->RunEnded();
+    }
+    eng::GameObject* o = EG.get();
+    auto* flags = o ? o->GetComponent<RaceFinishFlags>() : nullptr;
+    return flags && (flags->StopEverithingSet() || flags->PlayerNotFinishedSet());
+}
+
+float m2DCarControll::WheelRpm0() const {
+    if (wc_on) return !wc_colliders.empty() && wc_colliders[0] ? wc_colliders[0]->rpm() : 0.0f;
+    return !WheelColliders.empty() && WheelColliders[0] ? WheelColliders[0]->rpm() : 0.0f;
+}
+
+bool m2DCarControll::AnyWheelOnGround() const {
+    if (wc_on) {
+        for (auto* w : wc_colliders)
+            if (w && w->hasHit()) return true;
+        return false;
+    }
+    for (auto* w : WheelColliders)
+        if (w && w->isGrounded()) return true;
+    return false;
+}
+
+void m2DCarControll::SetWheelTorques(float motor, float brake) {
+    if (wc_on) {
+        for (auto* w : wc_colliders) {
+            if (!w) continue;
+            w->motorTorque = motor;
+            w->brakeTorque = brake;
+        }
+    } else {
+        for (auto* w : WheelColliders) {
+            if (!w) continue;
+            w->motorTorque = motor;
+            w->brakeTorque = brake;
+        }
+    }
+}
+
+void m2DCarControll::Update() {
+    if (RaceIsOver()) {
+        BrakePower = kFinishBrake;
+        Gass = 0.0f;
+        Tilt = 0.0f;
+    }
+    if (!StartCount) {
+        float rpm = WheelRpm0();
+        float motor = (-MaxRPM < rpm && rpm < MaxRPM) ? Gass * MaxTorque : 0.0f;
+        SetWheelTorques(motor, BrakePower);
+        TORGGG = rpm;
+        if (!TouchControl) {
+            Gass = DrivingAxes::Read("Vertical");
+            Tilt = -DrivingAxes::Read("Horizontal");
+        }
+    }
+    if (!rb) return;
+    eng::Vec3 v = rb->velocity();
+    speed = v.Length() * kKmhPerMs;
+    if (speed > TopSpeed) rb->SetVelocity(v.Normalized() * (TopSpeed / kKmhPerMs));
+}
+
+void m2DCarControll::FixedUpdate() {
+    if (!rb) return;
+    eng::Vec3 p = rb->position();
+    rb->SetPosition({p.x, p.y, 0.0f});
+    if (!wc_on) {
+        for (size_t i = 0; i < WheelMesh.size() && i < WheelColliders.size(); ++i) {
+            eng::GameObject* mesh = WheelMesh[i].get();
+            if (!mesh || !WheelColliders[i]) continue;
+            eng::Vec3 pos;
+            eng::Quat rot;
+            WheelColliders[i]->GetWorldPose(pos, rot);
+            mesh->transform().SetPosition(pos);
+            mesh->transform().SetRotation(rot);
+        }
+    }
+    if (Tilt != 0.0f && !AnyWheelOnGround())
+        rb->AddTorque(Tilt * TiltPower * kTiltScale * eng::Time::fixedDeltaTime);
+}
+
+} // namespace game
+
+using game::m2DCarControll;
+CREST_COMPONENT(m2DCarControll) {
+    t.Field("TouchControl", &m2DCarControll::TouchControl);
+    t.Field("wc_on", &m2DCarControll::wc_on);
+    t.Field("Dead", &m2DCarControll::Dead);
+    t.Field("CarID", &m2DCarControll::CarID);
+    t.Field("COM", &m2DCarControll::COM);
+    t.Field("WheelColliders", &m2DCarControll::WheelColliders);
+    t.Field("wc_colliders", &m2DCarControll::wc_colliders);
+    t.Field("WheelMesh", &m2DCarControll::WheelMesh);
+    t.Field("Spring", &m2DCarControll::Spring);
+    t.Field("Damper", &m2DCarControll::Damper);
+    t.Field("TargetPosition", &m2DCarControll::TargetPosition);
+    t.Field("Stiffnes", &m2DCarControll::Stiffnes);
+    t.Field("MaxTorque", &m2DCarControll::MaxTorque);
+    t.Field("BrakePower", &m2DCarControll::BrakePower);
+    t.Field("TiltPower", &m2DCarControll::TiltPower);
+    t.Field("ExtremumSlip", &m2DCarControll::ExtremumSlip);
+    t.Field("ExtremumValue", &m2DCarControll::ExtremumValue);
+    t.Field("AsymptoteSlip", &m2DCarControll::AsymptoteSlip);
+    t.Field("AsymptoteValue", &m2DCarControll::AsymptoteValue);
+    t.Field("Gass", &m2DCarControll::Gass);
+    t.Field("Tilt", &m2DCarControll::Tilt);
+    t.Field("StartCount", &m2DCarControll::StartCount);
+    t.Field("TopSpeed", &m2DCarControll::TopSpeed);
+    t.Field("MaxRPM", &m2DCarControll::MaxRPM);
+    t.Field("mud_drag", &m2DCarControll::mud_drag);
+}
