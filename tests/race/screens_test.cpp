@@ -24,6 +24,8 @@ struct ScreensFixture : RaceFixture {
         Object("EndOfGame").AddComponent<game::EndOfGame>();
         car = &Object("Car");
         car->tag = "Player";
+        controller = &car->AddComponent<game::m2DCarControll>();
+        controller->TouchControl = true;  // driven by the on-screen controls
         detector = &Object("Cabin", car).AddComponent<game::DeadTriggerCar>();
         world.Frame(0.0f);
         finish = world.FindObjectOfType<game::EndOfGame>();
@@ -125,4 +127,40 @@ TEST(RewardCountUp, ReadsGroupedAmounts) {
             EXPECT_EQ(v, c.value);
         }
     }
+}
+
+TEST(RaceScreens, PedalsAndTiltDriveTheCarAndStopOnAnEmptyTank) {
+    ScreensFixture f;
+    struct Case {
+        const char* button;
+        float gass, tilt;
+    } cases[] = {{"Gas", 1.0f, 0.0f}, {"Brake", -1.0f, 0.0f}, {"TiltBack", 0.0f, 1.0f}, {"TiltForward", 0.0f, -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::string error;
+        eng::GameObject* button = f.world.Find(c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(f.uiSystem.Press(*button, error)) << error;
+        f.Frames(1);
+        EXPECT_EQ(f.controller->Gass, c.gass);
+        EXPECT_EQ(f.controller->Tilt, c.tilt);
+        ASSERT_TRUE(f.uiSystem.Release(*button, error)) << error;
+        f.Frames(1);
+        EXPECT_EQ(f.controller->Gass, 0.0f);
+        EXPECT_EQ(f.controller->Tilt, 0.0f);
+    }
+    // The tank runs dry while the gas is held: the pedal lets go at once.
+    std::string error;
+    eng::GameObject* gas = f.world.Find("Gas");
+    ASSERT_TRUE(f.uiSystem.Press(*gas, error)) << error;
+    f.Frames(1);
+    f.clock->StarTimer = true;
+    f.clock->TimerCheck = 0.1f;
+    f.Run(0.25f);
+    EXPECT_TRUE(f.clock->empty);
+    EXPECT_EQ(f.controller->Gass, 0.0f);
+    ASSERT_TRUE(f.uiSystem.Release(*gas, error)) << error;
+    ASSERT_TRUE(f.uiSystem.Press(*gas, error)) << error;
+    f.Frames(1);
+    EXPECT_EQ(f.controller->Gass, 0.0f);
 }

@@ -1,0 +1,143 @@
+// Draws the race screens headless at the two window sizes the game must read
+// well at, and writes the pictures to the temp folder (crest_race_*.png) for a
+// person to look at; the checks pin down what must be visible.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "RaceFixture.h"
+#include "platform/i18n/Localization.h"
+#include "platform/input/Input.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/TextureCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
+
+using racetest::RaceFixture;
+
+namespace {
+struct LookFixture : RaceFixture {
+    eng::UISystem& ui = world.System<eng::UISystem>();
+    eng::Input& input = world.System<eng::Input>();
+
+    LookFixture() {
+        Carrier(1, 2, 1250);
+        Daily(core::MissionType::CompliteTrack, core::MissionType::DestroyCar, core::MissionType::EarnMoney);
+        world.Instantiate("race/RaceUI", {}, {});
+        Object("EndOfGame").AddComponent<game::EndOfGame>();
+        car = &Object("Car");
+        car->tag = "Player";
+        detector = &Object("Cabin", car).AddComponent<game::DeadTriggerCar>();
+        world.Frame(0.0f);
+        finish = world.FindObjectOfType<game::EndOfGame>();
+        clock = world.FindObjectOfType<game::NiceTimer>();
+        pause = world.FindObjectOfType<game::Pause>();
+    }
+
+    eng::Image Shoot(eng::Vec2 size, const std::string& name) {
+        eng::RenderDevice device;
+        eng::RenderDeviceConfig cfg;
+        cfg.headless = true;
+        cfg.width = int(size.x);
+        cfg.height = int(size.y);
+        std::string error;
+        EXPECT_TRUE(device.Open(cfg, &error)) << error;
+        eng::TextureCache textures(device);
+        ui.SetTextureCache(&textures);
+        ui.AttachDevice(&device);
+        input.SetWindowSize(size);
+        world.Frame(0.0f);
+        device.BeginFrame(eng::Color(96, 140, 120));  // stands in for the track behind the panels
+        ui.Draw(device);
+        auto path = std::filesystem::temp_directory_path() / ("crest_race_" + name + ".png");
+        EXPECT_TRUE(device.Screenshot(path, &error)) << error;
+        device.EndFrame();
+        ui.SetTextureCache(nullptr);
+        ui.AttachDevice(nullptr);
+        eng::Image img;
+        EXPECT_TRUE(img.Load(path, &error)) << error;
+        return img;
+    }
+
+    // A pixel of an object (by fractions of its rectangle), in a picture of the last layout.
+    eng::Color At(const eng::Image& img, const char* name, eng::Vec2 fraction = {0.5f, 0.2f}) {
+        eng::GameObject* o = world.FindIncludingInactive(name);
+        const auto* canvas = o->GetComponentInParent<eng::Canvas>();
+        eng::Rect r = o->GetComponent<eng::UIRect>()->screenRect();
+        eng::Vec2 p = (r.Min() + eng::Vec2{r.w * fraction.x, r.h * fraction.y}) * canvas->scale();
+        return img.At(int(p.x), int(p.y));
+    }
+    // The object lies wholly inside the window.
+    bool Inside(const char* name, eng::Vec2 window) {
+        eng::GameObject* o = world.FindIncludingInactive(name);
+        const auto* canvas = o->GetComponentInParent<eng::Canvas>();
+        eng::Rect r = o->GetComponent<eng::UIRect>()->screenRect();
+        const float s = canvas->scale();
+        return r.x * s >= 0 && r.y * s >= 0 && (r.x + r.w) * s <= window.x + 0.5f && (r.y + r.h) * s <= window.y + 0.5f;
+    }
+};
+
+bool Near(eng::Color a, eng::Color b, int tol = 12) {
+    auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+    return d(a.r, b.r) <= tol && d(a.g, b.g) <= tol && d(a.b, b.b) <= tol;
+}
+const eng::Color kGreen(52, 190, 108), kBlue(58, 123, 213), kGrey(92, 102, 124);
+} // namespace
+
+TEST(RaceLook, ControlsAndScreensAtBothSizes) {
+    for (eng::Vec2 window : {eng::Vec2{1280, 720}, eng::Vec2{800, 480}}) {
+        const std::string size = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+        SCOPED_TRACE(size);
+        LookFixture f;
+        f.clock->StarTimer = true;
+        f.clock->timer = 83.5f;
+        f.Run(0.25f, 0.25f);
+        eng::Image hud = f.Shoot(window, "hud_" + size);
+        EXPECT_TRUE(Near(f.At(hud, "Gas"), kGreen));
+        EXPECT_TRUE(Near(f.At(hud, "Brake"), kGrey));
+        EXPECT_TRUE(Near(f.At(hud, "TiltForward"), kBlue));
+        for (const char* name : {"Gas", "Brake", "TiltBack", "TiltForward", "Pause", "TimePill", "FuelGauge"})
+            EXPECT_TRUE(f.Inside(name, window)) << name;
+
+        f.pause->Paused();
+        f.Shoot(window, "pause_" + size);
+        for (const char* name : {"PauseResume", "PauseRetry", "PauseExit"}) EXPECT_TRUE(f.Inside(name, window)) << name;
+        f.pause->MainMenu();
+        f.Shoot(window, "confirm_" + size);
+        f.pause->ExitCanseled();
+        f.pause->UnPaused();
+
+        f.Finish(83.5f);
+        f.Run(1.5f, 0.25f);
+        eng::Image end = f.Shoot(window, "end_" + size);
+        EXPECT_TRUE(Near(f.At(end, "MainMenu"), kGreen, 30));
+        for (const char* name : {"EndScreenPanel", "Repeat", "MainMenu", "NewRecord"})
+            EXPECT_TRUE(f.Inside(name, window)) << name;
+    }
+}
+
+TEST(RaceLook, GameOverAndTimeOverPanels) {
+    for (bool timeOver : {false, true}) {
+        LookFixture f;
+        f.detector->TimeOver = timeOver;
+        f.detector->DeadFunction();
+        f.Shoot({800, 480}, timeOver ? "timeover_800x480" : "gameover_800x480");
+        EXPECT_TRUE(f.Inside(timeOver ? "TimeOverRetry" : "GameOverRetry", {800, 480}));
+    }
+}
+
+TEST(RaceLook, RussianResultScreenFits) {
+    eng::Localization& phrases = eng::Localization::Instance();
+    LookFixture f;
+    const std::string before = phrases.currentLanguage();
+    ASSERT_TRUE(phrases.SetLanguage("Russian"));
+    f.Finish(61.25f);
+    f.Run(1.5f, 0.25f);
+    f.Shoot({800, 480}, "end_ru_800x480");
+    f.pause->GameOverScreen();
+    f.Shoot({800, 480}, "gameover_ru_800x480");
+    phrases.SetLanguage(before);
+    EXPECT_TRUE(f.Inside("EndScreenPanel", {800, 480}));
+}
