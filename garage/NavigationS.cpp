@@ -9,6 +9,7 @@
 #include "daily/DailyMissionsManager.h"
 #include "garage/CarGrID.h"
 #include "garage/OptionalLinks.h"
+#include "garage/ShowroomCar.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/SoundSource.h"
@@ -89,8 +90,7 @@ void NavigationS::ShowCar(int position) {
     showroom_ = nullptr;
     if (position < 0 || position >= int(CarsMenu.size())) return;
     eng::Vec3 at = SpawnPoint ? SpawnPoint->transform().position() : transform().position();
-    showroom_ = world.Instantiate(CarsMenu[size_t(position)].name, at, {0.0f, 0.0f, 0.0f});
-    if (showroom_) showroom_->tag = "CarMenu";
+    showroom_ = ShowroomCar::Create(world, CarsMenu[size_t(position)].name, at);
 }
 
 int NavigationS::ShownCarId() const {

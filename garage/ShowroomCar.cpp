@@ -1,0 +1,47 @@
+#include "garage/ShowroomCar.h"
+
+#include <vector>
+
+#include "platform/Registry.h"
+#include "platform/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelSim.h"
+
+namespace game {
+
+namespace {
+// Driving scripts of the race that a parked model must not run.
+bool DrivesTheCar(const eng::Component& c) {
+    return c.type() && (c.type()->name == "m2DCarControll" || c.type()->name == "DrivingAxes" ||
+                        c.type()->name == "MudDetector" || c.type()->name == "Autopilot");
+}
+} // namespace
+
+void ShowroomCar::Freeze(eng::GameObject& car) {
+    std::vector<eng::Component*> all;
+    car.GetComponentsInChildren(all, true);
+    for (eng::Component* c : all) {
+        if (dynamic_cast<eng::Rigidbody*>(c) || dynamic_cast<eng::Collider*>(c) || dynamic_cast<eng::WheelSim*>(c) ||
+            DrivesTheCar(*c))
+            c->SetEnabled(false);
+    }
+}
+
+eng::GameObject* ShowroomCar::Create(eng::World& world, std::string_view templateName, eng::Vec3 position) {
+    // Built under a hidden holder, nothing of the model wakes before it is frozen.
+    eng::GameObject& holder = world.CreateObject("ShowroomHolder");
+    holder.SetActive(false);
+    eng::GameObject* car = world.Instantiate(templateName, position, {0.0f, 0.0f, 0.0f}, &holder.transform());
+    if (car) {
+        Freeze(*car);
+        car->tag = "CarMenu";
+        car->SetActive(false);
+        car->transform().SetParent(nullptr, true);
+        car->SetActive(true);
+    }
+    world.Destroy(holder);
+    return car;
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+#include "platform/math/Vec.h"
+
+namespace eng {
+class GameObject;
+class World;
+} // namespace eng
+
+namespace game {
+
+// The car model on show in the garage: the race model itself, made with its
+// bodies, colliders and driving script switched off before any of them wake,
+// so it stands where it is put, seen from any side, and never drives.
+class ShowroomCar {
+public:
+    // Tagged "CarMenu"; nullptr (logged by the engine) when the template is missing.
+    static eng::GameObject* Create(eng::World& world, std::string_view templateName, eng::Vec3 position);
+    // Switches off everything that would move the model on its own.
+    static void Freeze(eng::GameObject& car);
+};
+
+} // namespace game
