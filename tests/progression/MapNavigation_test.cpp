@@ -13,6 +13,7 @@
 #include "progression/MapNavigation.h"
 #include "progression/MenuLevelNum.h"
 #include "progression/MissionsManager.h"
+#include "shell/Logo.h"
 
 namespace {
 
@@ -218,4 +219,19 @@ TEST(MapButton, EasesToItsPointAndStaysPinned) {
     m.content->transform().localPosition.x = 0.0f; // a drag cannot take it away for long
     for (int i = 0; i < 600; ++i) m.world.Frame(1.0f / 60.0f);
     EXPECT_NEAR(m.content->transform().localPosition.x, -120.0f, 0.01f);
+}
+
+TEST(MapNavigation, StartRemovesTheBootLogo) {
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    {
+        eng::World world;
+        eng::GameObject& logo = world.CreateObject("Logo");
+        logo.AddComponent<game::Logo>().WaitTime = 10.0f;
+        world.Frame(1.0f / 60.0f);
+        world.CreateObject("_Scripts").AddComponent<game::MapNavigation>();
+        for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+        EXPECT_EQ(world.FindObjectOfType<game::Logo>(true), nullptr);
+    }
+    core::SaveStore::SetCurrent(nullptr);
 }
