@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "RaceFixture.h"
 #include "platform/Paths.h"
 #include "race/StartLine.h"
@@ -11,7 +13,7 @@ using racetest::RaceFixture;
 
 namespace {
 struct GhostFixture : RaceFixture {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "crest_race_ghosts";
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("crest_race_ghosts_" + std::to_string(::getpid()));
     std::filesystem::path previous = eng::Paths::PersistentData();
     game::ReplaySystem* body = nullptr;
     game::StartLine* line = nullptr;

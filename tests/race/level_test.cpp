@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "RaceFixture.h"
 #include "garage/CarDependIcons.h"
 #include "platform/i18n/LocalizedText.h"
@@ -240,7 +242,7 @@ TEST(StartLevel, PutsTheChosenCarOnTheSpawnPoint) {
         int current;
         const char* expected;
     } cases[] = {{false, 1, "CarB"}, {true, 1, "CarA"}, {false, 9, "CarA"}};
-    const auto dir = std::filesystem::temp_directory_path() / "crest_race_cars";
+    const auto dir = std::filesystem::temp_directory_path() / ("crest_race_cars_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "templates" / "cars");
     for (const char* name : {"CarA", "CarB"})
         std::ofstream(dir / "templates" / "cars" / (std::string(name) + ".json"))
