@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "progression/MapNavigation.h"
 #include "shell/LoadingScreen.h"
+#include "vehicle/CarUpgrades.h"
 
 namespace game {
 
@@ -71,6 +72,8 @@ void NavigationS::Start() {
 
     CurrentIDcar = ShownCarId();
     TellDailyMissionsCar();
+    // The table outlives scenes; a copy this scene brought has hidden itself by now.
+    CU = world.FindObjectOfType<CarUpgrades>();
     NexCarRimSet();
     CoinsUpdate();
     OptionalLinks::Call(world, "CarLvl", "UpdateCarLevel");
@@ -198,7 +201,8 @@ void NavigationS::StarLevel() {
     auto& prefs = core::Prefs();
     eng::World& world = gameObject().world();
     prefs.Flush();
-    OptionalLinks::Call(world, "CarUpgrades", "SetCarID", ShownCarId());
+    CU = world.FindObjectOfType<CarUpgrades>();
+    if (CU) CU->SetCarID(ShownCarId());
     const MapNavigation* map = gameObject().GetComponent<MapNavigation>();
     prefs.SetInt("CurrentCar", CurrentViewCar);
     if (!map || map->LevelName.empty()) {
@@ -231,6 +235,7 @@ CREST_COMPONENT(NavigationS) {
     t.Field("CurrentIDcar", &NavigationS::CurrentIDcar);
     t.Field("CarPrice", &NavigationS::CarPrice);
     t.Field("Coins", &NavigationS::Coins);
+    t.Field("CU", &NavigationS::CU);
     t.Op("NextCar", &NavigationS::NextCar);
     t.Op("PrevCar", &NavigationS::PrevCar);
     t.Op("CarBuy", &NavigationS::CarBuy);

@@ -11,6 +11,8 @@ class Text;
 
 namespace game {
 
+class CarUpgrades;
+
 // The garage controller on "_Scripts": the showroom car, browsing the car
 // list, buying a car, choosing the car to race and starting the race chosen
 // on the map. Everything that must last goes to the save store at once.
@@ -29,6 +31,7 @@ public:
     int CurrentIDcar = 0;                       // car id of the showroom car
     eng::Text* CarPrice = nullptr;
     eng::Text* Coins = nullptr;
+    CarUpgrades* CU = nullptr;                  // the run's upgrade table, found at start
 
     void Awake() override;
     void Start() override;

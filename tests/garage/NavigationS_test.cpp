@@ -2,6 +2,7 @@
 
 #include "core/Keys.h"
 #include "shell/LoadingScreen.h"
+#include "vehicle/CarUpgrades.h"
 
 namespace {
 const std::vector<CarSpec> kThreeCars = {{0, 0}, {0, 800}, {0, 2000}};
@@ -234,4 +235,17 @@ TEST_F(GarageTest, AStoredCarOutsideTheListShowsTheFirstCar) {
     Build(kThreeCars);
     EXPECT_EQ(ShownId(), 0);
     EXPECT_EQ(nav->CurrentViewCar, 0);
+}
+
+TEST_F(GarageTest, RaceStartHandsTheShownCarToTheUpgradeTable) {
+    store.SetInt("Car1", 1);
+    Build(kThreeCars, false);
+    auto& table = world.CreateObject("CarUpgrades").AddComponent<game::CarUpgrades>();
+    Frame();
+    nav->NextCar();
+    map->LevelName = "Forest";
+    map->LevelID = 1;
+    nav->StarLevel();
+    EXPECT_EQ(table.CurrentCarID, 1);
+    EXPECT_EQ(nav->CU, &table);
 }
