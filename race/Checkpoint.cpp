@@ -5,6 +5,8 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
 #include "race/DeadTriggerCar.h"
 #include "race/NiceTimer.h"
 #include "race/RaceLinks.h"
@@ -33,9 +35,12 @@ void Checkpoint::Start() {
     ShowMaterial(GassFull);
 }
 
-void Checkpoint::ShowMaterial(const std::string& material) {
-    if (material.empty()) return;
-    RaceLinks::Set(RaceLinks::InTree(GassStation ? GassStation : &gameObject(), "MeshRenderer"), "material", material);
+void Checkpoint::ShowMaterial(const eng::MaterialDesc& material) {
+    if (material.colors.empty() && material.floats.empty() && material.textures.empty()) return;
+    std::vector<eng::Renderer*> renderers;
+    (GassStation ? GassStation : &gameObject())->GetComponentsInChildren(renderers, true);
+    eng::RenderSystem* rs = gameObject().world().FindSystem<eng::RenderSystem>();
+    for (eng::Renderer* r : renderers) material.ApplyTo(r->material, rs ? rs->textures() : nullptr);
 }
 
 void Checkpoint::OnTriggerEnter(eng::Collider& other) { PlayerEntered(other.gameObject()); }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/render/MaterialDesc.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ class Checkpoint : public eng::Component {
 public:
     std::string GassTake = "Refuel";
     eng::GameObject* GasAnim = nullptr;
-    std::string GassFull;
-    std::string GassEmpty;
+    eng::MaterialDesc GassFull;
+    eng::MaterialDesc GassEmpty;
     eng::GameObject* GassStation = nullptr;
     bool Tutorial = false;
     bool audioOn = true;
@@ -34,7 +35,7 @@ public:
     bool used() const { return used_; }
 
 private:
-    void ShowMaterial(const std::string& material);
+    void ShowMaterial(const eng::MaterialDesc& material);
     bool used_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "race/DeadTriggerCar.h"
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
@@ -10,7 +11,10 @@
 
 namespace game {
 
-void DeadTrigger::Start() { RaceLinks::EnableAll(&gameObject(), "MeshRenderer", false); }
+void DeadTrigger::Start() {
+    // The zone is placed visibly in the editor data and vanishes in the race.
+    for (eng::Renderer* r : gameObject().GetComponents<eng::Renderer>()) r->SetEnabled(false);
+}
 
 void DeadTrigger::OnTriggerEnter(eng::Collider& other) { Entered(other.gameObject()); }
 

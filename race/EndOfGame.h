@@ -1,28 +1,29 @@
 #pragma once
-// What a race scene must hold for the race-flow components (names are looked
-// up when a link is not set in the scene data; hidden objects are found too):
+// What a race scene must hold for the race-flow components (a link left empty
+// in the scene data is looked up by these names; hidden objects are found too):
 //
-//   "SpawnPoint" (or "SpawnPoint_wcu")  position marker where StartLevel puts the car
-//   an object with StartLevel            car models in `Cars`, indexed by car id
-//   an object with StartLightCountDown   the three lamps in `StartLight`
-//   an object with StartLine             trigger volume before the first climb; the cup
-//                                        markers "OponentICO1".."OponentICO3" if any
-//   "InputEasy"                          the control panel (template race/InputEasy):
-//                                        NiceTimer, the pedal receiver, the fuel gauge
-//   "EndOfGame"                          the finish trigger with EndOfGame (and the
-//                                        scene music); the result screen objects below
+//   "SpawnPoint" (or "SpawnPoint_wcu")  where StartLevel puts the car (yaw 90)
+//   an object with StartLevel            car model templates in `Cars`, by car id
+//   the template "race/RaceUI"           the race screens: "InputEasy" (NiceTimer,
+//                                        TouchButton, StartLightCountDown, pedals,
+//                                        fuel gauge, race time, pause button "Pause"),
+//                                        "RaceScreens" (Pause, EndScreenButtons),
+//                                        "EndScreen", "CupScreen" and the panels
+//   "EndOfGame"                          the finish trigger volume with EndOfGame
+//                                        (and the scene music as its SoundSource)
+//   an object with StartLine             trigger volume the car crosses after the lights;
+//                                        cup markers "OponentICO1".."OponentICO3" if any
 //   objects with Checkpoint              fuel stations (trigger volumes), any number
 //   objects with DeadTrigger             deadly zones (trigger volumes), any number
-//   an object with Pause                 the pause menu and game-over / time-over panels
-//                                        (template race/RaceScreens); EndScreenButtons
-//   "Camera"                             the race camera
-//   The car model (tag "Player") carries DeadTriggerCar on its cabin volume.
+//   "Camera"                             the race camera (CameraFollow)
+//   "MissionsGO"                         the mission carrier, brought from the garage
+//   The car model (root tagged "Player", m2DCarControll) carries DeadTriggerCar on
+//   its cabin trigger volume; the ground is tagged "Road".
 //
-// Objects of the result screens, by name: "EndScreen", "CupScreen",
-// "CurrentTime00", "BestTime00", "NewRecord", "Reward00", "MissionComplite",
-// "Repeat", "MainMenu", "MainMenuCup", "NextCupLevel", "CupStuff",
-// "ExitCupConfirme", "CupPrizeText", "CupReward00", "NumPosition",
-// "TouchControlPanel" and "Pause" (the pause button).
+// Result-screen objects, by name: "EndScreen", "CupScreen", "CurrentTime00",
+// "BestTime00", "NewRecord", "Reward00", "MissionComplite", "Repeat",
+// "MainMenu", "MainMenuCup", "NextCupLevel", "CupStuff", "ExitCupConfirme",
+// "CupPrizeText", "CupReward00", "NumPosition", "TouchControlPanel", "Pause".
 #include <string>
 #include <vector>
 

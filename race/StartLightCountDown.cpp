@@ -3,6 +3,7 @@
 #include "core/SaveStore.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UIImage.h"
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
@@ -25,9 +26,11 @@ void StartLightCountDown::Lamps(size_t colour) {
     if (colour >= ColorsLight.size()) return;
     for (eng::GameObject* lamp : StartLight) {
         if (!lamp) continue;
+        // Lamps on the user interface, or lamps standing at the track.
         if (auto* image = lamp->GetComponent<eng::UIImage>()) image->color = ColorsLight[colour];
-        RaceLinks::Set(RaceLinks::On(lamp, "MeshRenderer"), "color", nlohmann::json::array(
-            {ColorsLight[colour].r, ColorsLight[colour].g, ColorsLight[colour].b, ColorsLight[colour].a}));
+        std::vector<eng::Renderer*> renderers;
+        lamp->GetComponentsInChildren(renderers, true);
+        for (eng::Renderer* r : renderers) r->material.SetColor(eng::Material::MainColorName, ColorsLight[colour]);
     }
 }
 

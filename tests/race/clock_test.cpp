@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
+#include "platform/render/MeshRenderer.h"
 #include "race/Checkpoint.h"
 #include "race/Timer.h"
 
@@ -146,4 +147,20 @@ TEST(Stopwatch, CountsWhileStarted) {
     f.Run(1.5f, 0.25f);
     EXPECT_EQ(watch.CurTime, 1.5f);
     EXPECT_EQ(label.text, "t1.50");
+}
+
+TEST(Checkpoint, StationShowsFullThenEmpty) {
+    RaceFixture f;
+    f.BuildRace();
+    eng::GameObject& stationObject = f.Object("Station");
+    eng::GameObject& pump = f.Object("Pump", &stationObject);
+    auto& look = pump.AddComponent<eng::MeshRenderer>();
+    auto& station = stationObject.AddComponent<game::Checkpoint>();
+    station.GassStation = &pump;
+    station.GassFull.colors = {{"_Color", eng::Color(40, 200, 90)}};
+    station.GassEmpty.colors = {{"_Color", eng::Color(120, 120, 120)}};
+    f.Frames(1);
+    EXPECT_EQ(look.material.GetColor("_Color"), eng::Color(40, 200, 90));
+    station.PlayerEntered(*f.car);
+    EXPECT_EQ(look.material.GetColor("_Color"), eng::Color(120, 120, 120));
 }

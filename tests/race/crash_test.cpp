@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
+#include "platform/render/MeshRenderer.h"
 #include "race/DeadTrigger.h"
 
 using racetest::RaceFixture;
@@ -83,9 +84,12 @@ TEST(Crash, NothingHappensAfterTheFinish) {
 TEST(Crash, DeadlyZoneWrecksOnlyItsTag) {
     RaceFixture f;
     f.BuildRace();
-    auto& zone = f.Object("Chasm").AddComponent<game::DeadTrigger>();
+    eng::GameObject& chasm = f.Object("Chasm");
+    auto& marker = chasm.AddComponent<eng::MeshRenderer>();
+    auto& zone = chasm.AddComponent<game::DeadTrigger>();
     zone.ColliderTag = "Player";
     f.Frames(1);
+    EXPECT_FALSE(marker.enabled());  // the zone is invisible in the race
     zone.Entered(*f.rock);
     EXPECT_FALSE(f.detector->Dead);
     EXPECT_FALSE(f.camera->Dead);
