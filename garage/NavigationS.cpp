@@ -1,5 +1,6 @@
 #include "garage/NavigationS.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Enums.h"
@@ -51,7 +52,8 @@ void NavigationS::Start() {
     auto& prefs = core::Prefs();
     eng::World& world = gameObject().world();
 
-    int arrivals = prefs.GetInt("NextAds") + 1;
+    // A damaged count must neither overflow nor hold the advert back for ever.
+    int arrivals = std::clamp(prefs.GetInt("NextAds"), 0, kAdsEvery) + 1;
     prefs.SetInt("NextAds", arrivals);
     if (arrivals >= kAdsEvery) {
         ShowInterstitial();

@@ -146,7 +146,7 @@ TEST_F(GarageTest, ButtonsFollowGroupAndOwnership) {
 TEST_F(GarageTest, EveryFifthArrivalShowsTheInterstitial) {
     struct Case {
         int stored, logged, after;
-    } cases[] = {{0, 0, 1}, {3, 0, 4}, {4, 1, 0}, {9, 1, 0}};
+    } cases[] = {{0, 0, 1}, {3, 0, 4}, {4, 1, 0}, {9, 1, 0}, {-7, 0, 1}, {2147483647, 1, 0}};
     for (const Case& c : cases) {
         core::SaveStore caseStore;
         core::SaveStore::SetCurrent(&caseStore);
