@@ -1,6 +1,7 @@
 #include "tests/vehicle/VehicleFixture.h"
 
 #include "platform/physics/Collider.h"
+#include "race/DeadTriggerCar.h"
 #include "tests/vehicle/CarRuns.h"
 
 namespace vehicle_test {
@@ -57,6 +58,29 @@ TEST_F(VehicleTest, EveryCarSettlesUprightOnItsWheels) {
         eng::RaycastHit down;
         ASSERT_TRUE(physics().Raycast(c.rb->worldCenterOfMass(), eng::Vec3::Down(), 5.0f, down, 1u << 0));
         EXPECT_GT(down.distance, 0.1f);
+    }
+}
+
+TEST_F(VehicleTest, ACarOnItsRoofIsWreckedAndAnUprightOneIsNot) {
+    FlatGround(-50.0f, 400.0f);
+    Table();
+    for (int id = 0; id < kCars; ++id) {
+        SCOPED_TRACE(id);
+        float x = 40.0f * float(id);
+        auto* upright = world.Instantiate("cars/Car" + std::to_string(id), {x, 2.5f, 0.0f}, {0.0f, 90.0f, 0.0f});
+        auto* roof = world.Instantiate("cars/Car" + std::to_string(id), {x + 15.0f, 4.0f, 0.0f}, {180.0f, 90.0f, 0.0f});
+        auto* cabinUp = upright->FindChild("Cabin")->GetComponent<game::DeadTriggerCar>();
+        auto* cabinDown = roof->FindChild("Cabin")->GetComponent<game::DeadTriggerCar>();
+        ASSERT_NE(cabinUp, nullptr);
+        ASSERT_NE(cabinDown, nullptr);
+        upright->GetComponent<game::m2DCarControll>()->TouchControl = true;
+        roof->GetComponent<game::m2DCarControll>()->TouchControl = true;
+        Frames(150);
+        EXPECT_FALSE(cabinUp->Dead);
+        EXPECT_TRUE(cabinDown->Dead) << "the roof volume reaches past the body onto the road";
+        world.Destroy(*upright);
+        world.Destroy(*roof);
+        Frames(1);
     }
 }
 
