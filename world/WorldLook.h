@@ -13,6 +13,8 @@ struct WorldLook {
     eng::Color ground, groundDark, road, roadEdge;
     eng::Color prop, propAccent;
     enum class Props { Trees, Cranes, Mesas, Rocks, None } props = Props::None;
+    // The ground beside the road (grass, concrete, sand) and the mud patches on it.
+    eng::Color verge{88, 150, 62}, mud{70, 52, 34};
 
     static const WorldLook& For(core::levelNames world);
 };

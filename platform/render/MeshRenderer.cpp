@@ -53,8 +53,9 @@ void MeshRenderer::MeasureBounds() {
 
 void MeshRenderer::Draw(DrawList& list, const CameraView& camera) {
     if (mesh_.Empty()) return;
-    const Mat4 model = transform().localToWorldMatrix();
-    Vec3 s = transform().lossyScale();
+    const Mat4 model = ModelMatrix();
+    GameObject* posed = poseFrom.get();
+    Vec3 s = (posed ? posed->transform() : transform()).lossyScale();
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     if (!SphereMayBeVisible(camera, model.MultiplyPoint(boundsCentre_), boundsRadius_ * scale)) return;
     list.Add(mesh_, model, material, sortingLayer, Options());

@@ -106,7 +106,9 @@ bool Triangulate(std::span<const Vec2> outline, std::vector<std::uint32_t>& out)
     return !out.empty();
 }
 
-Mesh Flat(std::span<const Vec2> outline, float z, Color color) {
+Mesh Flat(std::span<const Vec2> outline, float z, Color color) { return Flat(outline, z, color, color); }
+
+Mesh Flat(std::span<const Vec2> outline, float z, Color color, Color bottom) {
     Mesh m;
     std::vector<std::uint32_t> tris;
     if (!Triangulate(outline, tris)) return m;
@@ -116,23 +118,33 @@ Mesh Flat(std::span<const Vec2> outline, float z, Color color) {
         mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
     }
     Vec2 size{std::max(mx.x - mn.x, 1e-6f), std::max(mx.y - mn.y, 1e-6f)};
-    for (Vec2 p : outline) m.vertices.push_back({{p, z}, color, {(p.x - mn.x) / size.x, 1.0f - (p.y - mn.y) / size.y}});
+    for (Vec2 p : outline) {
+        float v = 1.0f - (p.y - mn.y) / size.y;
+        m.vertices.push_back({{p, z}, Lerp(color, bottom, v), {(p.x - mn.x) / size.x, v}});
+    }
     // Counter-clockwise in xy is clockwise seen from -z once reversed.
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) m.indices.insert(m.indices.end(), {tris[t], tris[t + 2], tris[t + 1]});
     return m;
 }
 
-Mesh Extrude(std::span<const Vec2> outline, float depth, Color color) {
+Mesh Extrude(std::span<const Vec2> outline, float depth, Color color) { return Extrude(outline, depth, color, color); }
+
+Mesh Extrude(std::span<const Vec2> outline, float depth, Color color, Color bottom) {
     std::vector<Vec2> p = CleanCcw(outline);
     Mesh m;
     if (p.size() < 3) return m;
+    float minY = p[0].y, maxY = p[0].y;
+    for (Vec2 v : p) {
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    auto at = [&](float y) { return Lerp(color, bottom, maxY - minY > 1e-6f ? (maxY - y) / (maxY - minY) : 0.0f); };
     const float z0 = -0.5f * depth, z1 = 0.5f * depth;
     // Back cap, facing +z.
     std::vector<std::uint32_t> tris;
     if (Triangulate(p, tris)) {
-        Color back = Shade(color, 0.7f);
         auto base = std::uint32_t(m.vertices.size());
-        for (Vec2 v : p) m.vertices.push_back({{v, z1}, back, {0, 0}});
+        for (Vec2 v : p) m.vertices.push_back({{v, z1}, Shade(at(v.y), 0.7f), {0, 0}});
         for (std::size_t t = 0; t + 2 < tris.size(); t += 3)
             m.indices.insert(m.indices.end(), {base + tris[t], base + tris[t + 1], base + tris[t + 2]});
     }
@@ -142,10 +154,10 @@ Mesh Extrude(std::span<const Vec2> outline, float depth, Color color) {
         Vec2 d = b - a;
         Vec2 n = Vec2{d.y, -d.x}.Normalized();
         float k = n.y > 0.0f ? 0.82f + 0.33f * n.y : 0.82f + 0.27f * n.y;
-        Color c = Shade(color, k);
-        m.AddQuad({{b, z0}, c, {0, 1}}, {{b, z1}, c, {0, 0}}, {{a, z1}, c, {1, 0}}, {{a, z0}, c, {1, 1}});
+        Color ca = Shade(at(a.y), k), cb = Shade(at(b.y), k);
+        m.AddQuad({{b, z0}, cb, {0, 1}}, {{b, z1}, cb, {0, 0}}, {{a, z1}, ca, {1, 0}}, {{a, z0}, ca, {1, 1}});
     }
-    m.Append(Flat(p, z0, color));
+    m.Append(Flat(p, z0, color, bottom));
     return m;
 }
 
@@ -198,7 +210,7 @@ Mesh MeshShape::Build(std::string* error) const {
             m = Mesh::Wheel(radius, spokes, color, c2, c3, c4, segments);
     } else if (kind == "polygon") {
         if (points.size() < 3) return fail("a polygon needs at least three points");
-        m = depth > 0.0f ? shapes::Extrude(points, depth, color) : shapes::Flat(points, 0.0f, color);
+        m = depth > 0.0f ? shapes::Extrude(points, depth, color, c2) : shapes::Flat(points, 0.0f, color, c2);
         if (m.Empty()) return fail("the polygon's outline is degenerate");
     } else if (kind == "quad") {
         m = Mesh::Quad({size.x, size.y}, color);

@@ -21,7 +21,8 @@ class RecordBuilder;
 //
 // Kinds: box (size), disc (radius; color centre, color2 edge), wheel (radius,
 // depth = tread width), polygon (points in the xy plane, any simple outline,
-// extruded over depth along z, or a flat face toward -z when depth is 0),
+// extruded over depth along z, or a flat face toward -z when depth is 0;
+// color at its top, color2 at its foot),
 // quad (size.x by size.y facing -z; color top, color2 bottom), band (points as a
 // profile swept over depth; color near, color2 far) and fill (the area under the
 // points down to y = bottom; color top, color2 bottom). An unset color2..color4
@@ -58,10 +59,13 @@ namespace shapes {
 bool Triangulate(std::span<const Vec2> outline, std::vector<std::uint32_t>& out);
 // The outline extruded from z = -depth/2 (front, toward the side-view camera) to
 // +depth/2, with walls shaded by which way they face (tops lighter). Drawn in
-// back-to-front order, so it may be sorted as one piece.
+// back-to-front order, so it may be sorted as one piece. Colours run from
+// `color` at the top of the outline to `bottom` at its foot.
 Mesh Extrude(std::span<const Vec2> outline, float depth, Color color);
-// A flat face toward -z over any simple outline.
+Mesh Extrude(std::span<const Vec2> outline, float depth, Color color, Color bottom);
+// A flat face toward -z over any simple outline, top to bottom colour.
 Mesh Flat(std::span<const Vec2> outline, float z, Color color);
+Mesh Flat(std::span<const Vec2> outline, float z, Color color, Color bottom);
 // A closed circle or ellipse outline.
 std::vector<Vec2> Ellipse(Vec2 centre, Vec2 radii, int segments);
 // A wheel with a tread of `width`: tyre cylinder, sidewall, rim, spokes and hub

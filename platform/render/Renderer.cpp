@@ -24,4 +24,9 @@ DrawOptions Renderer::Options() const {
     return o;
 }
 
+Mat4 Renderer::ModelMatrix() const {
+    if (GameObject* o = poseFrom.get()) return o->transform().localToWorldMatrix();
+    return transform().localToWorldMatrix();
+}
+
 } // namespace eng

@@ -42,6 +42,9 @@ public:
     ObjectRef sortGroup;  // usually the car or prop root; read as null once it is gone
     bool sortAsOne = false;
     float depthOffset = 0.0f;  // metres; negative draws in front
+    // Draw where this object is rather than where the renderer's own object is:
+    // a car's wheel look follows the wheel object the physics moves.
+    ObjectRef poseFrom;
     MaterialDesc materialDesc;  // what scene data asks for; applied on Awake
     Material material;          // what is drawn with
 
@@ -54,6 +57,7 @@ public:
 
 protected:
     DrawOptions Options() const;
+    Mat4 ModelMatrix() const;
 };
 
 // The fields every renderer takes from scene data.
@@ -65,6 +69,7 @@ void DescribeRendererFields(TypeBuilder<T>& t) {
     t.Field("sortAsOne", static_cast<bool T::*>(&Renderer::sortAsOne));
     t.Field("depthOffset", static_cast<float T::*>(&Renderer::depthOffset));
     t.Field("material", static_cast<MaterialDesc T::*>(&Renderer::materialDesc));
+    t.Field("poseFrom", static_cast<ObjectRef T::*>(&Renderer::poseFrom));
 }
 
 } // namespace eng

@@ -1,0 +1,474 @@
+#include "world/TrackArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/Quat.h"
+#include "platform/render/MeshShape.h"
+
+namespace game {
+
+using eng::Color;
+using eng::Mat4;
+using eng::Mesh;
+using eng::Quat;
+using eng::Vec2;
+using eng::Vec3;
+using eng::shapes::Shade;
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+Color Mix(Color a, Color b, float t) { return eng::Lerp(a, b, t); }
+
+// A colour nudged lighter or darker by up to `amount`.
+Color Vary(TrackArt::Rng& rng, Color c, float amount) { return Shade(c, 1.0f + rng.Range(-amount, amount)); }
+
+float SmoothTrackHeight(const TrackLine* track, float x) {
+    if (!track || track->empty()) return 0.0f;
+    float sum = 0.0f;
+    for (int k = -4; k <= 4; ++k) sum += track->HeightAt(x + float(k) * 12.0f);
+    return sum / 9.0f;
+}
+
+// A few octaves of sines with seeded phases, in 0..1.
+struct Waves {
+    float phase[4], freq[4];
+    Waves(TrackArt::Rng& rng, float wavelength) {
+        for (int i = 0; i < 4; ++i) {
+            phase[i] = rng.Range(0.0f, 2.0f * kPi);
+            freq[i] = 2.0f * kPi / wavelength * float(1 << i) * rng.Range(0.8f, 1.2f);
+        }
+    }
+    float At(float x) const {
+        float y = 0.0f, w = 1.0f, sum = 0.0f;
+        for (int i = 0; i < 4; ++i) {
+            y += w * std::sin(x * freq[i] + phase[i]);
+            sum += w;
+            w *= 0.5f;
+        }
+        return 0.5f + 0.5f * y / sum;
+    }
+};
+
+} // namespace
+
+Mesh TrackArt::Strip(std::span<const Vec2> line, float thickness, float z, Color top, Color bottom) {
+    Mesh m;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        Vec2 a = line[i - 1], b = line[i];
+        if (b.x <= a.x) continue;
+        m.AddQuad({{a.x, a.y - thickness, z}, bottom, {0, 1}}, {{a, z}, top, {0, 0}}, {{b, z}, top, {1, 0}},
+                  {{b.x, b.y - thickness, z}, bottom, {1, 1}});
+    }
+    return m;
+}
+
+Mesh TrackArt::GroundFace(const TrackLine& line, float floor, float z, const WorldLook& look, std::uint32_t seed) {
+    Rng rng(seed);
+    const auto& pts = line.points();
+    Mesh m = Mesh::ProfileFill(pts, floor, z, look.ground, look.groundDark);
+    // Strata: darker bands that follow the surface a few metres down.
+    for (float depth : {2.6f, 5.5f, 9.0f}) {
+        std::vector<Vec2> layer;
+        layer.reserve(pts.size());
+        for (Vec2 p : pts) layer.push_back({p.x, p.y - depth});
+        Color c = Mix(look.ground, look.groundDark, 0.35f + depth * 0.04f);
+        m.Append(Strip(layer, 0.35f + depth * 0.05f, z - 0.004f, c, Mix(c, look.groundDark, 0.5f)));
+    }
+    // Stones in the face.
+    float x = line.minX();
+    while (x < line.maxX()) {
+        x += rng.Range(1.5f, 4.5f);
+        if (line.InGap(x, 1.0f)) continue;
+        float surface = line.HeightAt(x);
+        float y = surface - rng.Range(0.8f, std::max(1.0f, std::min(14.0f, surface - floor - 1.0f)));
+        float r = rng.Range(0.12f, 0.45f);
+        Color c = rng.Next() < 0.5f ? Shade(look.ground, rng.Range(1.15f, 1.35f)) : Shade(look.groundDark, rng.Range(0.7f, 0.9f));
+        std::vector<Vec2> outline;
+        int n = 7;
+        for (int k = 0; k < n; ++k) {
+            float a = float(k) / float(n) * 2.0f * kPi;
+            float rr = r * rng.Range(0.75f, 1.2f);
+            outline.push_back({x + std::cos(a) * rr * 1.4f, y + std::sin(a) * rr});
+        }
+        m.Append(eng::shapes::Flat(outline, z - 0.008f, c));
+    }
+    // Top soil or grass lip along the edge.
+    m.Append(Strip(pts, 0.45f, z - 0.012f, Shade(look.verge, 0.82f), Mix(look.verge, look.ground, 0.7f)));
+    m.Append(Strip(pts, 0.12f, z - 0.014f, Shade(look.verge, 1.05f), Shade(look.verge, 0.9f)));
+    return m;
+}
+
+Mesh TrackArt::RidgeMesh(const Ridge& r, const TrackLine* track, std::vector<Vec2>* outlineOut) {
+    Rng rng(r.seed);
+    Waves waves(rng, std::max(r.wavelength, 1.0f));
+    Waves detail(rng, std::max(r.wavelength * 0.23f, 1.0f));
+    std::vector<Vec2> outline;
+    const float step = std::max(r.step, 0.5f);
+    if (r.style == RidgeStyle::Skyline) {
+        // Blocks of buildings with flat roofs and straight walls.
+        float x = r.x0;
+        while (x < r.x1) {
+            float w = rng.Range(0.4f, 1.2f) * r.wavelength * 0.3f;
+            float h = r.base + r.follow * SmoothTrackHeight(track, x) + r.amplitude * rng.Range(0.25f, 1.0f);
+            outline.push_back({x, h});
+            outline.push_back({x + w, h});
+            x += w + 0.01f;
+        }
+    } else {
+        for (float x = r.x0; x <= r.x1 + step * 0.5f; x += step) {
+            float v = waves.At(x);
+            float d = detail.At(x);
+            float shape = v;
+            switch (r.style) {
+            case RidgeStyle::Rolling: shape = 0.85f * v + 0.15f * d; break;
+            case RidgeStyle::Jagged: shape = 0.6f * v + 0.4f * (1.0f - std::fabs(2.0f * d - 1.0f)); break;
+            case RidgeStyle::Mesa: {
+                float t = std::clamp((v - 0.45f) / 0.12f, 0.0f, 1.0f);
+                shape = 0.2f + 0.75f * t * t * (3.0f - 2.0f * t) + 0.05f * d;
+                break;
+            }
+            case RidgeStyle::Cliffs: shape = std::pow(v, 0.6f) * 0.9f + 0.1f * d; break;
+            case RidgeStyle::Skyline: break;
+            }
+            outline.push_back({x, r.base + r.follow * SmoothTrackHeight(track, x) + r.amplitude * shape});
+        }
+    }
+    Mesh m = Mesh::ProfileFill(outline, r.bottom, r.z, r.top, r.foot);
+    if (outlineOut) *outlineOut = std::move(outline);
+    return m;
+}
+
+void TrackArt::Silhouettes(Mesh& into, std::span<const Vec2> outline, float z, WorldLook::Props kind, Color color,
+                           float spacing, float scale, Rng& rng) {
+    if (outline.size() < 2 || spacing <= 0.0f) return;
+    auto heightAt = [&](float x) {
+        for (std::size_t i = 1; i < outline.size(); ++i)
+            if (outline[i].x >= x) {
+                Vec2 a = outline[i - 1], b = outline[i];
+                return b.x - a.x < 1e-4f ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+            }
+        return outline.back().y;
+    };
+    const float zf = z - 0.05f;
+    for (float x = outline.front().x; x < outline.back().x; x += spacing * rng.Range(0.5f, 1.5f)) {
+        float y = heightAt(x) - 0.15f * scale;
+        Color c = Vary(rng, color, 0.06f);
+        if (kind == WorldLook::Props::Trees) {
+            float h = scale * rng.Range(0.7f, 1.4f);
+            int tiers = 2 + rng.Int(2);
+            for (int t = 0; t < tiers; ++t) {
+                float w = h * (0.55f - 0.12f * float(t)), y0 = y + h * (0.15f + 0.25f * float(t));
+                Vec2 tri[3] = {{x - w * 0.5f, y0}, {x + w * 0.5f, y0}, {x, y0 + h * 0.45f}};
+                into.Append(eng::shapes::Flat(tri, zf, c));
+            }
+        } else if (kind == WorldLook::Props::Mesas) {
+            if (rng.Next() < 0.5f) continue;
+            float h = scale * rng.Range(0.6f, 1.1f), w = h * 0.14f;
+            Vec2 trunk[4] = {{x - w, y}, {x - w, y + h}, {x + w, y + h}, {x + w, y}};
+            into.Append(eng::shapes::Flat(trunk, zf, c));
+            Vec2 arm[4] = {{x + w, y + h * 0.45f}, {x + w, y + h * 0.55f}, {x + w * 3.0f, y + h * 0.55f}, {x + w * 3.0f, y + h * 0.45f}};
+            into.Append(eng::shapes::Flat(arm, zf, c));
+            Vec2 up[4] = {{x + w * 2.0f, y + h * 0.45f}, {x + w * 2.0f, y + h * 0.8f}, {x + w * 3.0f, y + h * 0.8f}, {x + w * 3.0f, y + h * 0.45f}};
+            into.Append(eng::shapes::Flat(up, zf, c));
+        } else if (kind == WorldLook::Props::Cranes) {
+            if (rng.Next() < 0.65f) continue;
+            float h = scale * rng.Range(1.6f, 2.4f), leg = h * 0.05f, span = h * 0.35f;
+            for (float lx : {x - span * 0.5f, x + span * 0.5f}) {
+                Vec2 l[4] = {{lx - leg, y}, {lx - leg, y + h}, {lx + leg, y + h}, {lx + leg, y}};
+                into.Append(eng::shapes::Flat(l, zf, c));
+            }
+            float boomY = y + h * 0.92f, len = h * 1.1f;
+            Vec2 boom[4] = {{x - len * 0.35f, boomY}, {x - len * 0.35f, boomY + leg * 2.5f}, {x + len, boomY + leg * 2.5f}, {x + len, boomY}};
+            into.Append(eng::shapes::Flat(boom, zf, c));
+            Vec2 cab[4] = {{x - leg * 3.0f, boomY - leg * 4.0f}, {x - leg * 3.0f, boomY}, {x + leg * 3.0f, boomY}, {x + leg * 3.0f, boomY - leg * 4.0f}};
+            into.Append(eng::shapes::Flat(cab, zf, c));
+        } else if (kind == WorldLook::Props::Rocks) {
+            if (rng.Next() < 0.6f) continue;
+            float h = scale * rng.Range(0.3f, 0.7f);
+            Vec2 rock[5] = {{x - h, y}, {x - h * 0.7f, y + h * 0.6f}, {x, y + h}, {x + h * 0.8f, y + h * 0.5f}, {x + h * 1.1f, y}};
+            into.Append(eng::shapes::Flat(rock, zf, c));
+        }
+    }
+}
+
+Mesh TrackArt::Cloud(Rng& rng, float size, Color light, Color shade) {
+    Mesh m;
+    int puffs = 4 + rng.Int(3);
+    // A flat-bottomed base, then puffs on top: lighter toward their middles.
+    std::vector<Vec2> base = eng::shapes::Ellipse({0.0f, 0.0f}, {size * 1.1f, size * 0.28f}, 20);
+    m.Append(eng::shapes::Flat(base, 0.0f, shade));
+    for (int i = 0; i < puffs; ++i) {
+        float t = (float(i) + 0.5f) / float(puffs) - 0.5f;
+        float r = size * rng.Range(0.3f, 0.5f) * (1.0f - std::fabs(t) * 0.9f);
+        Vec2 c{t * size * 1.7f, r * 0.45f + size * 0.05f};
+        Mesh puff = Mesh::Disc(r, 18, light, Mix(light, shade, 0.55f));
+        m.Append(puff, Mat4::Translate({c.x, c.y, -0.02f * float(i + 1)}));
+    }
+    return m;
+}
+
+Mesh TrackArt::Sun(float radius, Color sun) {
+    Mesh m;
+    m.Append(Mesh::Disc(radius * 3.2f, 32, sun.WithAlpha(40), sun.WithAlpha(0)));
+    m.Append(Mesh::Disc(radius * 1.7f, 32, sun.WithAlpha(90), sun.WithAlpha(0)), Mat4::Translate({0, 0, -1}));
+    m.Append(Mesh::Disc(radius, 32, Shade(sun, 1.08f), sun), Mat4::Translate({0, 0, -2}));
+    return m;
+}
+
+Mesh TrackArt::Sea(float x0, float x1, float y, float z0, float z1, Color nearColor, Color farColor) {
+    Vec2 line[2] = {{x0, y}, {x1, y}};
+    Mesh m = Mesh::Band(line, z0, z1, nearColor, farColor);
+    // A few lighter streaks of reflected sky.
+    Rng rng(7);
+    for (int i = 0; i < 40; ++i) {
+        float z = z0 + (z1 - z0) * std::pow(rng.Next(), 2.0f) * 0.4f;
+        float x = rng.Range(x0, x1), len = rng.Range(6.0f, 20.0f) * (1.0f + (z - z0) / 60.0f);
+        Vec2 s[2] = {{x, y + 0.01f}, {x + len, y + 0.01f}};
+        m.Append(Mesh::Band(s, z, z + 0.4f + (z - z0) * 0.01f, Shade(nearColor, 1.25f), Shade(farColor, 1.2f)));
+    }
+    return m;
+}
+
+Mesh TrackArt::MudPatch(const TrackLine& line, float x0, float x1, float zNear, float zFar, const WorldLook& look,
+                        std::uint32_t seed) {
+    Rng rng(seed);
+    std::vector<Vec2> section;
+    section.push_back({x0, line.HeightAt(x0) + 0.01f});
+    for (Vec2 p : line.points())
+        if (p.x > x0 && p.x < x1) section.push_back({p.x, p.y + 0.01f});
+    section.push_back({x1, line.HeightAt(x1) + 0.01f});
+    // Ragged ends: the patch fades into the road over a metre.
+    Mesh m = Mesh::Band(section, zNear + 0.05f, zFar - 0.05f, look.mud, Shade(look.mud, 0.85f));
+    auto lie = [&](float x, float z, Vec2 radii, Color c) {
+        Vec2 n = line.NormalAt(x);
+        float slope = std::atan2(-n.x, n.y) * 180.0f / kPi;
+        std::vector<Vec2> puddle = eng::shapes::Ellipse({}, radii, 14);
+        Mesh flat = eng::shapes::Flat(puddle, 0.0f, c);
+        // Lay the xy outline into the road's plane (xz), tipped with the slope.
+        m.Append(flat, Mat4::TRS({x, line.HeightAt(x) + 0.02f, z}, Quat::Euler(0, 0, slope) * Quat::Euler(90, 0, 0),
+                                 Vec3::One()));
+    };
+    for (float x = x0 + 0.8f; x < x1 - 0.8f; x += rng.Range(0.8f, 2.0f)) {
+        float z = rng.Range(zNear + 0.4f, zFar - 0.4f);
+        Color wet = Mix(Shade(look.mud, 1.25f), look.skyBottom, 0.25f);
+        if (rng.Next() < 0.45f)
+            lie(x, z, {rng.Range(0.4f, 1.2f), rng.Range(0.2f, 0.45f)}, wet);
+        else
+            lie(x, z, {rng.Range(0.2f, 0.5f), rng.Range(0.1f, 0.25f)}, Shade(look.mud, 0.75f));
+    }
+    return m;
+}
+
+Mesh TrackArt::Conifer(Rng& rng, float h, Color crown, Color trunk) {
+    Mesh m;
+    m.Append(Mesh::Box({h * 0.07f, h * 0.3f, h * 0.07f}, trunk), Mat4::Translate({0, h * 0.15f, 0}));
+    int tiers = 3;
+    for (int t = 0; t < tiers; ++t) {
+        float w = h * (0.52f - 0.13f * float(t));
+        float y0 = h * (0.18f + 0.24f * float(t));
+        float top = y0 + h * (0.42f - 0.04f * float(t));
+        Vec2 tri[3] = {{-w * 0.5f, y0}, {0.0f, top}, {w * 0.5f, y0}};
+        Color c = Shade(crown, 0.82f + 0.1f * float(t) + rng.Range(-0.04f, 0.04f));
+        m.Append(eng::shapes::Extrude(tri, w * 0.75f, c));
+    }
+    return m;
+}
+
+Mesh TrackArt::Broadleaf(Rng& rng, float h, Color crown, Color trunk) {
+    Mesh m;
+    m.Append(Mesh::Box({h * 0.09f, h * 0.5f, h * 0.09f}, trunk), Mat4::Translate({0, h * 0.25f, 0}));
+    float r = h * 0.3f;
+    struct Blob {
+        float x, y, rx, ry, shade;
+    };
+    const Blob blobs[] = {{-0.45f, 0.55f, 0.7f, 0.6f, 0.8f},
+                          {0.5f, 0.6f, 0.65f, 0.55f, 0.86f},
+                          {0.0f, 0.78f, 0.95f, 0.75f, 1.0f},
+                          {0.15f, 0.95f, 0.6f, 0.5f, 1.08f}};
+    for (const Blob& b : blobs) {
+        auto outline = eng::shapes::Ellipse({b.x * r, h * b.y}, {b.rx * r, b.ry * r}, 16);
+        m.Append(eng::shapes::Extrude(outline, r * 1.6f * b.rx, Shade(crown, b.shade + rng.Range(-0.05f, 0.05f))));
+    }
+    return m;
+}
+
+Mesh TrackArt::Bush(Rng& rng, float size, Color color) {
+    Mesh m;
+    for (int i = 0; i < 3; ++i) {
+        float x = (float(i) - 1.0f) * size * 0.6f;
+        auto outline = eng::shapes::Ellipse({x, size * 0.35f}, {size * rng.Range(0.45f, 0.7f), size * rng.Range(0.35f, 0.5f)}, 12);
+        for (Vec2& p : outline) p.y = std::max(p.y, 0.0f);
+        m.Append(eng::shapes::Extrude(outline, size, Shade(color, 0.85f + 0.1f * float(i == 1) + rng.Range(-0.05f, 0.05f))));
+    }
+    return m;
+}
+
+Mesh TrackArt::Rock(Rng& rng, float size, Color color) {
+    std::vector<Vec2> outline;
+    int n = 8;
+    for (int k = 0; k < n; ++k) {
+        float a = float(k) / float(n) * 2.0f * kPi;
+        float rx = size * rng.Range(0.8f, 1.15f), ry = size * 0.7f * rng.Range(0.7f, 1.2f);
+        outline.push_back({std::cos(a) * rx, std::max(-0.15f * size, std::sin(a) * ry) + 0.15f * size});
+    }
+    return eng::shapes::Extrude(outline, size * 1.3f, Vary(rng, color, 0.08f));
+}
+
+Mesh TrackArt::Cactus(Rng& rng, float h, Color color) {
+    Mesh m;
+    float w = h * 0.09f;
+    auto capsule = [&](Vec2 from, float len, float width) {
+        std::vector<Vec2> o;
+        o.push_back({from.x + width, from.y});
+        for (int k = 0; k <= 8; ++k) {
+            float a = float(k) / 8.0f * kPi;
+            o.push_back({from.x + std::cos(a) * width, from.y + len + std::sin(a) * width});
+        }
+        o.push_back({from.x - width, from.y});
+        return o;
+    };
+    Color c = Vary(rng, color, 0.08f);
+    m.Append(eng::shapes::Extrude(capsule({0, 0}, h - w, w), w * 2.0f, c));
+    for (int side : {-1, 1}) {
+        if (rng.Next() < 0.25f) continue;
+        float y = h * rng.Range(0.35f, 0.55f), reach = w * 2.6f;
+        float x = float(side) * reach;
+        Vec2 bar[4] = {{0.0f, y}, {0.0f, y + w * 1.2f}, {x, y + w * 1.2f}, {x, y}};
+        if (side < 0) std::reverse(std::begin(bar), std::end(bar));
+        m.Append(eng::shapes::Extrude(bar, w * 1.6f, Shade(c, 0.92f)));
+        m.Append(eng::shapes::Extrude(capsule({x, y}, h * rng.Range(0.2f, 0.3f), w * 0.75f), w * 1.6f, Shade(c, 0.95f)));
+    }
+    return m;
+}
+
+Mesh TrackArt::ContainerStack(Rng& rng, int count) {
+    static const Color kColors[] = {{196, 70, 44}, {40, 108, 160}, {222, 140, 40}, {58, 120, 82}, {150, 150, 156},
+                                    {120, 52, 44}, {230, 200, 70}};
+    Mesh m;
+    const Vec3 size{6.06f, 2.59f, 2.44f};
+    for (int i = 0; i < count; ++i) {
+        Color c = Vary(rng, kColors[rng.Int(int(std::size(kColors)))], 0.06f);
+        float dx = i == 0 ? 0.0f : rng.Range(-0.8f, 0.8f);
+        float y = size.y * (0.5f + float(i));
+        m.Append(Mesh::Box(size, c), Mat4::Translate({dx, y, 0}));
+        // Corrugation ribs and door frames on the side toward the camera.
+        Color rib = Shade(c, 0.8f);
+        for (int k = 0; k < 14; ++k) {
+            float x = dx - size.x * 0.5f + 0.35f + float(k) * (size.x - 0.7f) / 13.0f;
+            m.Append(Mesh::Box({0.07f, size.y - 0.3f, 0.04f}, rib), Mat4::Translate({x, y, -size.z * 0.5f - 0.02f}));
+        }
+        Color frame = Shade(c, 0.6f);
+        for (float fy : {y - size.y * 0.5f + 0.08f, y + size.y * 0.5f - 0.08f})
+            m.Append(Mesh::Box({size.x, 0.14f, 0.05f}, frame), Mat4::Translate({dx, fy, -size.z * 0.5f - 0.03f}));
+    }
+    return m;
+}
+
+Mesh TrackArt::LampPost(float h, Color pole, Color lamp) {
+    Mesh m;
+    m.Append(Mesh::Box({0.16f, h, 0.16f}, pole), Mat4::Translate({0, h * 0.5f, 0}));
+    m.Append(Mesh::Box({1.2f, 0.1f, 0.12f}, pole), Mat4::Translate({-0.55f, h - 0.1f, 0}));
+    m.Append(Mesh::Box({0.5f, 0.16f, 0.3f}, Shade(pole, 0.8f)), Mat4::Translate({-1.05f, h - 0.22f, 0}));
+    m.Append(Mesh::Box({0.42f, 0.05f, 0.24f}, lamp), Mat4::Translate({-1.05f, h - 0.32f, 0}));
+    return m;
+}
+
+Mesh TrackArt::FencePiece(Vec2 a, Vec2 b, Color wood) {
+    Mesh m;
+    m.Append(Mesh::Box({0.12f, 1.1f, 0.12f}, wood), Mat4::Translate({a.x, a.y + 0.45f, 0}));
+    Vec2 d = b - a;
+    float len = d.Length();
+    float angle = std::atan2(d.y, d.x) * 180.0f / kPi;
+    for (float h : {0.45f, 0.85f}) {
+        Vec2 mid = (a + b) * 0.5f;
+        m.Append(Mesh::Box({len, 0.08f, 0.05f}, Shade(wood, 1.08f)),
+                 Mat4::TRS({mid.x, mid.y + h, -0.08f}, Quat::Euler(0, 0, angle), Vec3::One()));
+    }
+    return m;
+}
+
+std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const TrackLine& line, float roadFar,
+                                                   float zNear, float zFar, float density, std::uint32_t seed) {
+    std::vector<Placed> out;
+    if (line.empty() || density <= 0.0f) return out;
+    Rng rng(seed * 31u + 7u);
+    auto at = [&](float x, float z, float sink = 0.1f) {
+        return Mat4::Translate({x, line.HeightAt(x) - sink, z});
+    };
+    auto steep = [&](float x) { return std::fabs(line.NormalAt(x).x) > 0.55f; };
+    const float x0 = line.minX() + 2.0f, x1 = line.maxX() - 2.0f;
+    auto spacing = [&](float lo, float hi) { return rng.Range(lo, hi) / std::max(density, 0.05f); };
+
+    switch (look.props) {
+    case WorldLook::Props::Trees:
+        for (float x = x0; x < x1; x += spacing(2.5f, 6.0f)) {
+            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            float z = rng.Range(zNear + 1.0f, zFar);
+            float roll = rng.Next();
+            Color crown = Vary(rng, look.prop, 0.12f);
+            if (roll < 0.6f)
+                out.push_back({Conifer(rng, rng.Range(5.0f, 11.0f), crown, look.propAccent), at(x, z, 0.2f)});
+            else if (roll < 0.85f)
+                out.push_back({Broadleaf(rng, rng.Range(4.5f, 8.0f), Mix(crown, look.verge, 0.35f), look.propAccent),
+                               at(x, z, 0.2f)});
+            else if (roll < 0.95f)
+                out.push_back({Bush(rng, rng.Range(0.6f, 1.2f), Shade(look.verge, 0.75f)), at(x, rng.Range(roadFar + 0.6f, zNear + 2.0f))});
+            else
+                out.push_back({Rock(rng, rng.Range(0.4f, 1.0f), Color(128, 124, 116)), at(x, z)});
+        }
+        break;
+    case WorldLook::Props::Cranes:
+        for (float x = x0; x < x1; x += spacing(7.0f, 15.0f)) {
+            if (line.InGap(x, 5.0f) || steep(x)) continue;
+            float roll = rng.Next();
+            if (roll < 0.6f) {
+                float z = rng.Range(zNear + 2.0f, zFar);
+                float lo = std::min({line.HeightAt(x - 3.0f), line.HeightAt(x), line.HeightAt(x + 3.0f)});
+                out.push_back({ContainerStack(rng, 1 + rng.Int(3)), Mat4::Translate({x, lo - 0.05f, z})});
+            } else if (roll < 0.85f) {
+                out.push_back({LampPost(rng.Range(5.5f, 7.0f), Color(70, 74, 82), Color(255, 236, 170)),
+                               at(x, roadFar + 0.9f, 0.0f)});
+            } else {
+                Mesh bollard = Mesh::Box({0.35f, 0.7f, 0.35f}, Color(230, 190, 40));
+                bollard.Append(Mesh::Box({0.37f, 0.14f, 0.37f}, Color(40, 40, 44)), Mat4::Translate({0, 0.15f, 0}));
+                out.push_back({std::move(bollard), at(x, roadFar + 0.6f, -0.3f)});
+            }
+        }
+        break;
+    case WorldLook::Props::Mesas:
+        for (float x = x0; x < x1; x += spacing(4.0f, 11.0f)) {
+            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            float z = rng.Range(zNear, zFar);
+            float roll = rng.Next();
+            if (roll < 0.5f)
+                out.push_back({Rock(rng, rng.Range(0.4f, 2.4f), Mix(look.ground, look.farHills, 0.3f)), at(x, z, 0.2f)});
+            else if (roll < 0.88f)
+                out.push_back({Cactus(rng, rng.Range(2.5f, 5.5f), look.propAccent), at(x, z)});
+            else
+                out.push_back({Bush(rng, rng.Range(0.4f, 0.8f), Color(150, 130, 80)), at(x, z)});
+        }
+        break;
+    case WorldLook::Props::Rocks:
+        for (float x = x0; x < x1; x += spacing(5.0f, 12.0f)) {
+            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            float z = rng.Range(zNear, zFar);
+            if (rng.Next() < 0.55f)
+                out.push_back({Rock(rng, rng.Range(0.5f, 2.0f), Color(150, 150, 144)), at(x, z, 0.25f)});
+            else
+                out.push_back({Conifer(rng, rng.Range(3.0f, 6.0f), look.prop, Color(90, 70, 50)), at(x, z, 0.2f)});
+        }
+        // A low wooden fence along the road.
+        for (float x = x0; x + 2.5f < x1; x += 2.5f) {
+            if (line.InGap(x, 1.0f) || line.InGap(x + 2.5f, 1.0f)) continue;
+            Vec2 a{x, line.HeightAt(x)}, b{x + 2.5f, line.HeightAt(x + 2.5f)};
+            out.push_back({FencePiece(a, b, Color(120, 96, 70)), Mat4::Translate({0, 0, roadFar + 0.5f})});
+        }
+        break;
+    case WorldLook::Props::None: break;
+    }
+    return out;
+}
+
+} // namespace game

@@ -1,0 +1,335 @@
+#include "world/TrackBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/physics/EdgeCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/MeshBatch.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShape.h"
+#include "platform/render/RenderSystem.h"
+#include "world/MudZone.h"
+#include "world/TrackArt.h"
+#include "world/WorldLook.h"
+
+namespace game {
+
+using eng::Color;
+using eng::Mesh;
+using eng::Vec2;
+namespace layer = eng::RenderLayer;
+
+namespace {
+eng::MeshRenderer& AddMesh(eng::GameObject& o, Mesh mesh, int sortingLayer, bool sortAsOne) {
+    auto& r = o.AddComponent<eng::MeshRenderer>();
+    r.sortingLayer = sortingLayer;
+    r.sortAsOne = sortAsOne;
+    r.SetMesh(std::move(mesh));
+    return r;
+}
+
+std::string WorldName(core::levelNames w) { return std::string(core::NameOf(w)); }
+} // namespace
+
+TrackBuilder* TrackBuilder::Find(const eng::World& world) { return world.FindObjectOfType<TrackBuilder>(); }
+
+eng::GameObject& TrackBuilder::Child(const char* name) {
+    eng::GameObject& o = gameObject().world().CreateObject(name, &transform());
+    o.layer = gameObject().layer;
+    return o;
+}
+
+float TrackBuilder::HeightAt(float worldX) const {
+    eng::Vec3 p = transform().position();
+    return line_.HeightAt(worldX - p.x) + p.y;
+}
+
+void TrackBuilder::Awake() {
+    if (built_) return;
+    built_ = true;
+    if (Segments.empty() && !Points.empty())
+        line_ = TrackLine::FromPoints(Points);
+    else
+        line_ = TrackLine::Build({StartX, StartY}, Segments, Step, &errors_);
+    for (const std::string& e : errors_) eng::Log::Warning(gameObject().name + ": track " + e);
+    line_.Extend(LeadIn, RunOut);
+    if (!(RoadFar > RoadNear)) std::swap(RoadNear, RoadFar);
+    if (!(RoadFar - RoadNear > 0.1f)) RoadFar = RoadNear + 3.2f;
+    VergeDepth = std::clamp(VergeDepth, 0.0f, 200.0f);
+    FloorDepth = std::clamp(FloorDepth, 1.0f, 500.0f);
+    BuildGround();
+    BuildRoad();
+    BuildMud();
+    if (Backdrop) BuildBackdrop();
+    if (Props) BuildProps();
+}
+
+void TrackBuilder::Start() {
+    if (!Sky) return;
+    if (eng::Camera* cam = eng::Camera::main()) {
+        const WorldLook& look = WorldLook::For(World);
+        cam->sky = true;
+        cam->skyTop = look.skyTop;
+        cam->skyHorizon = look.skyBottom;
+        cam->skyBelow = look.skyBottom;
+        cam->backgroundColor = look.skyBottom;
+    }
+}
+
+void TrackBuilder::BuildGround() {
+    const auto& pts = line_.points();
+    if (pts.size() < 2) return;
+    ground_ = &Child("Ground");
+    ground_->tag = "Road";
+    // Friction of each piece of line between two points.
+    std::vector<float> friction(pts.size() - 1, Friction);
+    for (const TrackLine::Stretch& s : line_.stretches()) {
+        float f = s.friction >= 0.0f ? s.friction : (s.mud ? MudFriction : -1.0f);
+        if (f < 0.0f) continue;
+        for (std::size_t k = s.first; k < s.last && k < friction.size(); ++k) friction[k] = f;
+    }
+    // One chain per run of equal friction. Neighbouring chains overlap by a
+    // piece, so a wheel crossing the join never meets a bare corner.
+    std::size_t a = 0;
+    while (a < friction.size()) {
+        std::size_t b = a;
+        while (b + 1 < friction.size() && friction[b + 1] == friction[a]) ++b;
+        std::size_t from = a > 0 ? a - 1 : a, to = std::min(b + 2, pts.size() - 1);
+        auto& edge = ground_->AddComponent<eng::EdgeCollider>();
+        edge.material.dynamicFriction = friction[a];
+        edge.SetPoints(std::vector<Vec2>(pts.begin() + std::ptrdiff_t(from), pts.begin() + std::ptrdiff_t(to) + 1));
+        a = b + 1;
+    }
+    if (Walls) {
+        for (Vec2 end : {pts.front(), pts.back()}) {
+            auto& wall = ground_->AddComponent<eng::EdgeCollider>();
+            wall.material.dynamicFriction = Friction;
+            wall.SetPoints({{end.x, end.y - 2.0f}, {end.x, end.y + 40.0f}});
+        }
+    }
+}
+
+void TrackBuilder::BuildRoad() {
+    const WorldLook& look = WorldLook::For(World);
+    const auto& pts = line_.points();
+    if (pts.size() < 2) return;
+    eng::RenderSystem* rs = gameObject().world().FindSystem<eng::RenderSystem>();
+    eng::TextureCache* cache = rs ? rs->textures() : nullptr;
+
+    // The road surface, with a noise texture repeating every few metres.
+    Color roadNear = Color::White(), roadFar = eng::shapes::Shade(Color::White(), 0.86f);
+    auto& road = AddMesh(Child("RoadBand"), Mesh::Band(pts, RoadNear, RoadFar, roadNear, roadFar, 4.0f), layer::Road, false);
+    road.material.SetMainColor(look.road);
+    if (cache) {
+        std::string name = "track/road/" + WorldName(World);
+        auto tex = cache->Find(name);
+        if (!tex)
+            tex = cache->AddImage(name, eng::Image::ValueNoise(64, 64, std::uint32_t(Seed) * 13u + 5u, 4, 3,
+                                                               Color(196, 196, 196), Color(255, 255, 255)));
+        road.material.SetMainTexture(tex);
+    }
+
+    // The cut face under the near edge, down to the floor.
+    float floor = line_.minY() - FloorDepth;
+    AddMesh(Child("GroundFace"), TrackArt::GroundFace(line_, floor, RoadNear, look, std::uint32_t(Seed)), layer::Road,
+            true);
+
+    // Stripes along both edges and two darker ruts where the wheels run.
+    Mesh detail;
+    auto lifted = [&](float dy) {
+        std::vector<Vec2> l(pts.begin(), pts.end());
+        for (Vec2& p : l) p.y += dy;
+        return l;
+    };
+    std::vector<Vec2> top = lifted(0.004f);
+    float width = RoadFar - RoadNear;
+    detail.Append(Mesh::Band(top, RoadNear, RoadNear + width * 0.05f, look.roadEdge, eng::shapes::Shade(look.roadEdge, 0.9f)));
+    detail.Append(Mesh::Band(top, RoadFar - width * 0.035f, RoadFar, eng::shapes::Shade(look.roadEdge, 0.85f),
+                             eng::shapes::Shade(look.roadEdge, 0.8f)));
+    Color rut = eng::shapes::Shade(look.road, 0.82f).WithAlpha(150);
+    float mid = (RoadNear + RoadFar) * 0.5f;
+    for (float z : {mid - width * 0.24f, mid + width * 0.24f})
+        detail.Append(Mesh::Band(top, z - width * 0.06f, z + width * 0.06f, rut, rut));
+    AddMesh(Child("RoadDetail"), std::move(detail), layer::RoadDetail, false);
+
+    // The terrain behind the road.
+    if (VergeDepth > 0.0f) {
+        Mesh verge = Mesh::Band(pts, RoadFar, RoadFar + VergeDepth, look.verge, eng::shapes::Shade(look.verge, 0.78f));
+        AddMesh(Child("Terrain"), std::move(verge), layer::Terrain, false);
+    }
+}
+
+void TrackBuilder::BuildMud() {
+    const WorldLook& look = WorldLook::For(World);
+    int n = 0;
+    for (const TrackLine::Stretch& s : line_.stretches()) {
+        if (!s.mud || s.x1 - s.x0 < 0.5f) continue;
+        AddMesh(Child("MudPatch"), TrackArt::MudPatch(line_, s.x0, s.x1, RoadNear, RoadFar, look, std::uint32_t(Seed + n)),
+                layer::RoadDetail, false)
+            .sortingOrder = 1;
+        auto& mud = Child("MudZone").AddComponent<MudZone>();
+        mud.From = s.x0 + transform().position().x;
+        mud.To = s.x1 + transform().position().x;
+        ++n;
+    }
+}
+
+void TrackBuilder::BuildBackdrop() {
+    const WorldLook& look = WorldLook::For(World);
+    const float x0 = line_.minX(), x1 = line_.maxX();
+    float base = 0.0f;
+    {
+        std::vector<float> ys;
+        for (Vec2 p : line_.points()) ys.push_back(p.y);
+        std::nth_element(ys.begin(), ys.begin() + std::ptrdiff_t(ys.size() / 2), ys.end());
+        base = ys[ys.size() / 2];
+    }
+    const float bottom = line_.minY() - FloorDepth - 40.0f;
+    TrackArt::Rng rng(std::uint32_t(Seed) * 97u + 3u);
+    auto span = [&](TrackArt::Ridge& r) {
+        float margin = 1.3f * (r.z + 30.0f);
+        r.x0 = x0 - margin;
+        r.x1 = x1 + margin;
+        r.bottom = bottom;
+        r.seed = rng.s;
+        rng.Next();
+    };
+    using Style = TrackArt::RidgeStyle;
+    using Props = WorldLook::Props;
+    auto haze = [&](Color c, float t) { return eng::Lerp(c, look.skyBottom, t); };
+    const float back = RoadFar + VergeDepth;
+
+    auto ridge = [&](const char* name, int sortingLayer, float z, float height, float amp, float wavelength,
+                     float follow, float step, Style style, Color top, float hazeTop, Props silhouettes,
+                     float silhouetteSpacing, float silhouetteScale) {
+        TrackArt::Ridge r;
+        r.z = z;
+        r.base = base + height;
+        r.amplitude = amp;
+        r.wavelength = wavelength;
+        r.follow = follow;
+        r.step = step;
+        r.style = style;
+        r.top = haze(top, hazeTop);
+        r.foot = haze(top, std::min(1.0f, hazeTop + 0.3f));
+        span(r);
+        // Ridges that follow the track are shifted so they stand relative to it.
+        if (follow > 0.0f) r.base -= follow * base;
+        std::vector<Vec2> outline;
+        Mesh m = TrackArt::RidgeMesh(r, &line_, &outline);
+        if (silhouettes != Props::None)
+            TrackArt::Silhouettes(m, outline, z, silhouettes, eng::shapes::Shade(r.top, 0.86f), silhouetteSpacing,
+                                  silhouetteScale, rng);
+        AddMesh(Child(name), std::move(m), sortingLayer, true);
+    };
+
+    switch (look.props) {
+    case Props::Trees:
+        ridge("BackdropNear", layer::NearBackdrop, back + 12.0f, -1.0f, 7.0f, 70.0f, 1.0f, 2.0f, Style::Rolling,
+              look.nearHills, 0.0f, Props::Trees, 3.0f, 7.0f);
+        ridge("BackdropMid", layer::MidBackdrop, 70.0f, 2.0f, 18.0f, 150.0f, 0.6f, 4.0f, Style::Rolling,
+              look.midHills, 0.12f, Props::Trees, 5.0f, 10.0f);
+        ridge("BackdropFar", layer::FarBackdrop, 170.0f, 6.0f, 36.0f, 260.0f, 0.3f, 8.0f, Style::Rolling,
+              look.farHills, 0.2f, Props::None, 0, 0);
+        ridge("BackdropMountains", layer::FarBackdrop - 5, 360.0f, 10.0f, 95.0f, 420.0f, 0.0f, 12.0f, Style::Jagged,
+              look.farHills, 0.45f, Props::None, 0, 0);
+        break;
+    case Props::Cranes: {
+        // Harbour water out to the far quay, warehouses and cranes there.
+        auto& sea = Child("BackdropWater");
+        AddMesh(sea, TrackArt::Sea(x0 - 400.0f, x1 + 400.0f, base - 1.8f, back, 130.0f, Color(44, 78, 110),
+                                   haze(Color(70, 100, 130), 0.4f)),
+                layer::NearBackdrop, true);
+        ridge("BackdropMid", layer::MidBackdrop, 130.0f, -1.0f, 16.0f, 60.0f, 0.0f, 4.0f, Style::Skyline,
+              look.midHills, 0.05f, Props::Cranes, 22.0f, 14.0f);
+        ridge("BackdropFar", layer::FarBackdrop, 240.0f, 2.0f, 40.0f, 300.0f, 0.0f, 8.0f, Style::Rolling,
+              look.farHills, 0.25f, Props::None, 0, 0);
+        break;
+    }
+    case Props::Mesas:
+        ridge("BackdropNear", layer::NearBackdrop, back + 12.0f, -1.0f, 9.0f, 60.0f, 1.0f, 2.0f, Style::Cliffs,
+              look.nearHills, 0.0f, Props::Mesas, 9.0f, 4.0f);
+        ridge("BackdropMid", layer::MidBackdrop, 80.0f, 0.0f, 28.0f, 160.0f, 0.5f, 3.0f, Style::Mesa, look.midHills,
+              0.1f, Props::None, 0, 0);
+        ridge("BackdropFar", layer::FarBackdrop, 200.0f, 4.0f, 55.0f, 320.0f, 0.2f, 5.0f, Style::Mesa, look.farHills,
+              0.25f, Props::None, 0, 0);
+        ridge("BackdropMountains", layer::FarBackdrop - 5, 420.0f, 8.0f, 70.0f, 380.0f, 0.0f, 12.0f, Style::Jagged,
+              look.farHills, 0.55f, Props::None, 0, 0);
+        break;
+    case Props::Rocks: {
+        // Sea far below the cliff top, headlands beyond.
+        AddMesh(Child("BackdropWater"), TrackArt::Sea(x0 - 900.0f, x1 + 900.0f, base - 28.0f, back, 900.0f,
+                                                      Color(38, 84, 128), haze(Color(80, 130, 170), 0.5f)),
+                layer::MidBackdrop, true);
+        ridge("BackdropFar", layer::FarBackdrop, 230.0f, -28.0f, 46.0f, 260.0f, 0.0f, 6.0f, Style::Cliffs,
+              look.farHills, 0.25f, Props::Rocks, 30.0f, 10.0f);
+        ridge("BackdropMountains", layer::FarBackdrop - 5, 480.0f, -20.0f, 80.0f, 420.0f, 0.0f, 12.0f, Style::Jagged,
+              look.farHills, 0.55f, Props::None, 0, 0);
+        break;
+    }
+    case Props::None:
+        ridge("BackdropMid", layer::MidBackdrop, 80.0f, 0.0f, 14.0f, 120.0f, 0.0f, 4.0f, Style::Rolling,
+              look.midHills, 0.1f, Props::None, 0, 0);
+        break;
+    }
+
+    // Clouds high up, far back.
+    Mesh clouds;
+    Color light = eng::Lerp(Color::White(), look.skyBottom, 0.12f);
+    Color shade = eng::Lerp(look.skyTop, Color::White(), 0.62f);
+    for (float x = x0 - 300.0f; x < x1 + 600.0f; x += rng.Range(60.0f, 140.0f)) {
+        float z = rng.Range(240.0f, 440.0f);
+        float y = base + z * rng.Range(0.2f, 0.33f);
+        clouds.Append(TrackArt::Cloud(rng, rng.Range(14.0f, 30.0f) * z / 300.0f, light, shade),
+                      eng::Mat4::Translate({x, y, z}));
+    }
+    AddMesh(Child("BackdropClouds"), std::move(clouds), layer::Clouds, false);
+
+    // The sun, so far away that it hardly moves.
+    const float sunZ = 3000.0f;
+    AddMesh(Child("BackdropSun"), TrackArt::Sun(sunZ * 0.03f, look.sun), layer::Sky, true)
+        .transform()
+        .localPosition = {x0 + 0.8f * sunZ, base + sunZ * 0.3f, sunZ};
+}
+
+void TrackBuilder::BuildProps() {
+    const WorldLook& look = WorldLook::For(World);
+    auto placed = TrackArt::PlaceProps(look, line_, RoadFar, RoadFar + 1.5f, RoadFar + std::max(VergeDepth - 2.0f, 2.0f),
+                                       PropDensity, std::uint32_t(Seed));
+    if (placed.empty()) return;
+    auto& batch = Child("Props").AddComponent<eng::MeshBatch>();
+    batch.sortingLayer = layer::Props;
+    for (auto& p : placed) batch.AddMesh(std::move(p.mesh), p.model);
+}
+
+} // namespace game
+
+using game::TrackBuilder;
+CREST_COMPONENT(TrackBuilder) {
+    t.Field("World", &TrackBuilder::World);
+    t.Field("StartX", &TrackBuilder::StartX);
+    t.Field("StartY", &TrackBuilder::StartY);
+    t.Field("Step", &TrackBuilder::Step);
+    t.Field("Segments", &TrackBuilder::Segments);
+    t.Field("Points", &TrackBuilder::Points);
+    t.Field("LeadIn", &TrackBuilder::LeadIn);
+    t.Field("RunOut", &TrackBuilder::RunOut);
+    t.Field("RoadNear", &TrackBuilder::RoadNear);
+    t.Field("RoadFar", &TrackBuilder::RoadFar);
+    t.Field("VergeDepth", &TrackBuilder::VergeDepth);
+    t.Field("FloorDepth", &TrackBuilder::FloorDepth);
+    t.Field("Friction", &TrackBuilder::Friction);
+    t.Field("MudFriction", &TrackBuilder::MudFriction);
+    t.Field("Walls", &TrackBuilder::Walls);
+    t.Field("Backdrop", &TrackBuilder::Backdrop);
+    t.Field("Props", &TrackBuilder::Props);
+    t.Field("Sky", &TrackBuilder::Sky);
+    t.Field("PropDensity", &TrackBuilder::PropDensity);
+    t.Field("Seed", &TrackBuilder::Seed);
+}
