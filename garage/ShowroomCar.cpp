@@ -1,11 +1,13 @@
 #include "garage/ShowroomCar.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Registry.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSim.h"
 
 namespace game {
@@ -17,6 +19,17 @@ bool DrivesTheCar(const eng::Component& c) {
                         c.type()->name == "MudDetector" || c.type()->name == "Autopilot");
 }
 } // namespace
+
+float ShowroomCar::StandingHeight(const eng::GameObject& car) {
+    std::vector<eng::WheelCollider*> wheels;
+    car.GetComponentsInChildren(wheels, true);
+    float lift = 0.0f;
+    for (const eng::WheelCollider* w : wheels) {
+        float bottom = car.transform().InverseTransformPoint(w->transform().position()).y - w->radius;
+        lift = std::max(lift, -bottom);
+    }
+    return lift;
+}
 
 void ShowroomCar::Freeze(eng::GameObject& car) {
     std::vector<eng::Component*> all;
@@ -35,6 +48,7 @@ eng::GameObject* ShowroomCar::Create(eng::World& world, std::string_view templat
     eng::GameObject* car = world.Instantiate(templateName, position, {0.0f, 0.0f, 0.0f}, &holder.transform());
     if (car) {
         Freeze(*car);
+        car->transform().SetPosition(position + eng::Vec3{0.0f, StandingHeight(*car), 0.0f});
         car->tag = "CarMenu";
         car->SetActive(false);
         car->transform().SetParent(nullptr, true);

@@ -15,8 +15,13 @@ namespace game {
 // so it stands where it is put, seen from any side, and never drives.
 class ShowroomCar {
 public:
-    // Tagged "CarMenu"; nullptr (logged by the engine) when the template is missing.
+    // Tagged "CarMenu", standing with its lowest wheel on `position` (the
+    // floor of the stage, whatever the wheel size); nullptr (logged by the
+    // engine) when the template is missing.
     static eng::GameObject* Create(eng::World& world, std::string_view templateName, eng::Vec3 position);
+    // How far above its own origin the bottom of its lowest wheel hangs, negated:
+    // the lift that puts the wheels on the floor.
+    static float StandingHeight(const eng::GameObject& car);
     // Switches off everything that would move the model on its own.
     static void Freeze(eng::GameObject& car);
 };

@@ -24,7 +24,7 @@ TEST(ShowroomCar, RaceModelStandsStillWhereItIsPut) {
     EXPECT_TRUE(car->activeInHierarchy());
     EXPECT_EQ(car->transform().parent(), nullptr);
     for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60.0f);
-    EXPECT_EQ(car->transform().position().y, 2.0f);
+    EXPECT_FLOAT_EQ(car->transform().position().y, 2.3f); // the wheel of radius 0.3 stands on the point
     EXPECT_FALSE(car->GetComponent<eng::Rigidbody>()->enabled());
     EXPECT_FALSE(car->FindChild("FW")->GetComponent<eng::WheelCollider>()->enabled());
     EXPECT_TRUE(car->FindChild("Visual")->components().front()->isActiveAndEnabled());
