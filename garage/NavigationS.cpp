@@ -75,7 +75,7 @@ void NavigationS::Start() {
     CurrentIDcar = ShownCarId();
     TellDailyMissionsCar();
     // The table outlives scenes; a copy this scene brought has hidden itself by now.
-    CU = world.FindObjectOfType<CarUpgrades>();
+    CU = CarUpgrades::Instance();
     NexCarRimSet();
     CoinsUpdate();
     OptionalLinks::Call(world, "CarLvl", "UpdateCarLevel");
@@ -203,7 +203,7 @@ void NavigationS::StarLevel() {
     auto& prefs = core::Prefs();
     eng::World& world = gameObject().world();
     prefs.Flush();
-    CU = world.FindObjectOfType<CarUpgrades>();
+    CU = CarUpgrades::Instance();
     if (CU) CU->SetCarID(ShownCarId());
     const MapNavigation* map = gameObject().GetComponent<MapNavigation>();
     prefs.SetInt("CurrentCar", CurrentViewCar);

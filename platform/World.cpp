@@ -179,7 +179,7 @@ void World::DestroyNow(GameObject& object) {
             StopRoutines(*c);
             if (c->awoken_) c->OnDestroy();
         }
-        for (auto& s : systems_) s->ObjectDestroyed(o);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(o);
         byId_.erase(o.id_);
     });
     object.transform().SetParent(nullptr, false);
@@ -347,7 +347,7 @@ void World::Frame(float realDelta) {
     time_.realtimeSinceStartup += realDelta;
     time_.deltaTime = realDelta * time_.timeScale;
     time_.time += time_.deltaTime;
-    for (auto& s : systems_) s->BeginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     RunPendingStarts();
 
     // Physics advances in fixed steps of scaled time; a frame may hold none.
@@ -358,7 +358,7 @@ void World::Frame(float realDelta) {
         time_.inFixedStep = true;
         for (size_t i = 0; i < live_.size(); ++i)
             if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
-        for (auto& s : systems_) s->FixedStep(Time::fixedDeltaTime);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::fixedDeltaTime);
         time_.fixedTime += Time::fixedDeltaTime;
         ++time_.fixedStepCount;
         time_.inFixedStep = false;
@@ -370,10 +370,10 @@ void World::Frame(float realDelta) {
     for (size_t i = 0; i < live_.size(); ++i)
         if (Component* c = live_[i]; c && c->started_) c->Update();
     TickRoutines();
-    for (auto& s : systems_) s->AfterUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
     for (size_t i = 0; i < live_.size(); ++i)
         if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
-    for (auto& s : systems_) s->AfterLateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
 
     FlushDestroyed();
     if (!pendingScene_.empty()) {
@@ -381,14 +381,14 @@ void World::Frame(float realDelta) {
         pendingScene_.clear();
         LoadSceneNow(scene);
     }
-    for (auto& s : systems_) s->EndFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
     for (auto& hook : endOfFrame_) hook();
     CompactLive();
     ++time_.frameCount;
 }
 
 void World::RenderFrame() {
-    for (auto& s : systems_) s->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
 }
 
 } // namespace eng

@@ -12,6 +12,14 @@ void CarUpgrades::Awake() { gameObject().world().KeepFirstInstance(*this); }
 
 void CarUpgrades::SetCarID(int carId) { CurrentCarID = carId; }
 
+CarUpgrades* CarUpgrades::Instance() {
+    if (!eng::World::HasCurrent()) return nullptr;
+    eng::World& world = eng::World::Current();
+    if (CarUpgrades* table = world.FindObjectOfType<CarUpgrades>()) return table;
+    eng::GameObject* made = world.Instantiate("CarUpgrades", {}, {});
+    return made ? made->GetComponent<CarUpgrades>() : nullptr;
+}
+
 const Upgrades* CarUpgrades::Record(int carId, bool wheelSimulation) const {
     const std::vector<Upgrades>& table = wheelSimulation ? Cars_wcu : Cars;
     if (carId >= 0 && size_t(carId) < table.size()) return &table[size_t(carId)];

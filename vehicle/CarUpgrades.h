@@ -25,6 +25,10 @@ public:
     const Upgrades* Record(int carId, bool wheelSimulation) const;
 
     void Awake() override;
+
+    // The table of the running game; the first scene that asks for it and has
+    // none gets it from the template "CarUpgrades". Null only if that fails.
+    static CarUpgrades* Instance();
 };
 
 } // namespace game

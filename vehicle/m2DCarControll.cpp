@@ -58,9 +58,9 @@ void m2DCarControll::Start() {
 }
 
 void m2DCarControll::TuneFromUpgrades() {
-    CU = gameObject().world().FindObjectOfType<CarUpgrades>();
+    CU = CarUpgrades::Instance();
     if (!CU) {
-        eng::Log::Error("car '" + gameObject().name + "': no upgrade table in the scene; the model's own values stay");
+        eng::Log::Error("car '" + gameObject().name + "': no upgrade table; the model's own values stay");
         return;
     }
     core::SaveStore& store = core::Prefs();
