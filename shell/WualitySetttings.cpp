@@ -1,0 +1,87 @@
+#include "shell/WualitySetttings.h"
+
+#include "core/SaveStore.h"
+#include "platform/Log.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Utf8.h"
+
+namespace game {
+namespace {
+void ShowWhileNamed(eng::GameObject* control, const eng::InputField* field) {
+    if (!control || !field) return;
+    const bool show = WualitySetttings::IsUsableName(field->text);
+    if (control->activeSelf() != show) control->SetActive(show);
+}
+} // namespace
+
+bool WualitySetttings::IsUsableName(std::string_view name) {
+    return name.find_first_not_of(" \t\r\n") != std::string_view::npos;
+}
+
+void WualitySetttings::Start() {
+    core::SaveStore& prefs = core::Prefs();
+    if (prefs.GetInt("Tutorial") == 0 && PlayerNameTutorial) PlayerNameTutorial->SetText(kDefaultName);
+    if (prefs.HasKey("PlayerName") && PlayerName) PlayerName->SetText(prefs.GetString("PlayerName"));
+}
+
+void WualitySetttings::Update() {
+    // An empty name cannot be confirmed.
+    ShowWhileNamed(PlayerNameTutorialButtonOK, PlayerNameTutorial);
+    ShowWhileNamed(PlayerNameOK, PlayerName);
+}
+
+void WualitySetttings::OpenPlayerNameWindow() {
+    if (PlayerName) PlayerName->SetText(core::Prefs().GetString("PlayerName"));
+}
+
+void WualitySetttings::StoreName(const eng::InputField& field) {
+    if (!IsUsableName(field.text)) {
+        eng::Log::Warning("player name: an empty name is not stored");
+        return;
+    }
+    const std::string name = eng::utf8::Sanitise(field.text);
+    core::Prefs().SetString("PlayerName", eng::utf8::Prefix(name, kNameLimit));
+}
+
+void WualitySetttings::SetPlayerName() {
+    core::SaveStore& prefs = core::Prefs();
+    if (prefs.GetInt("Tutorial") == 0) {
+        if (!PlayerNameTutorial) {
+            eng::Log::Error("player name: the window after the tutorial has no name field");
+            return;
+        }
+        // The onboarding only moves on with a name stored.
+        if (!IsUsableName(PlayerNameTutorial->text)) {
+            eng::Log::Warning("player name: an empty name is not stored");
+            return;
+        }
+        ResetRewardCountdowns();
+        StoreName(*PlayerNameTutorial);
+        prefs.SetInt("Tutorial", 1);
+        return;
+    }
+    if (!PlayerName) {
+        eng::Log::Error("player name: the options have no name field");
+        return;
+    }
+    StoreName(*PlayerName);
+}
+
+void WualitySetttings::ResetRewardCountdowns() {
+    eng::Log::Info("player name after the tutorial: the free case and advert tries would be reset now");
+}
+
+} // namespace game
+
+using game::WualitySetttings;
+CREST_COMPONENT(WualitySetttings) {
+    t.Field("PlayerName", &WualitySetttings::PlayerName);
+    t.Field("PlayerNameOK", &WualitySetttings::PlayerNameOK);
+    t.Field("PlayerNameTutorial", &WualitySetttings::PlayerNameTutorial);
+    t.Field("PlayerNameTutorialButtonOK", &WualitySetttings::PlayerNameTutorialButtonOK);
+    t.Op("OpenPlayerNameWindow", &WualitySetttings::OpenPlayerNameWindow);
+    t.Op("SetPlayerName", &WualitySetttings::SetPlayerName);
+    t.Op("ResetRewardCountdowns", &WualitySetttings::ResetRewardCountdowns);
+}

@@ -1,0 +1,29 @@
+#include "tutorial/TutorialMenu.h"
+
+#include "core/SaveStore.h"
+#include "platform/GameObject.h"
+#include "platform/Reflect.h"
+
+namespace game {
+
+void TutorialMenu::Start() {
+    if (tutorialScreen) tutorialScreen->SetActive(false);
+}
+
+void TutorialMenu::OpenTutorialScreen() {
+    if (tutorialScreen && core::Prefs().GetInt("tutorialUpgrade") == 0) tutorialScreen->SetActive(true);
+}
+
+void TutorialMenu::CloseTutorialForever() {
+    if (tutorialScreen) tutorialScreen->SetActive(false);
+    core::Prefs().SetInt("tutorialUpgrade", 1);
+}
+
+} // namespace game
+
+using game::TutorialMenu;
+CREST_COMPONENT(TutorialMenu) {
+    t.Field("tutorialScreen", &TutorialMenu::tutorialScreen);
+    t.Op("OpenTutorialScreen", &TutorialMenu::OpenTutorialScreen);
+    t.Op("CloseTutorialForever", &TutorialMenu::CloseTutorialForever);
+}

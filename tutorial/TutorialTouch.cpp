@@ -1,0 +1,91 @@
+#include "tutorial/TutorialTouch.h"
+
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIImage.h"
+#include "race/RaceLinks.h"
+#include "tutorial/TutorialCar.h"
+#include "tutorial/TutorialPilot.h"
+
+namespace game {
+namespace {
+void Show(eng::UIImage* image, const std::string& picture) {
+    if (image && !picture.empty()) image->sprite = picture;
+}
+} // namespace
+
+void TutorialTouch::FindCar() {
+    eng::GameObject* car = gameObject().world().FindWithTag("Player");
+    if (!car) return;
+    if (!TC) TC = car->GetComponent<TutorialCar>();
+    if (!CA) CA = RaceLinks::InTree(car, "CarAudioILH");
+}
+
+void TutorialTouch::Start() {
+    FindCar();
+    // So that `autopilot on` in the automation drives the tutorial car as well.
+    gameObject().world().System<TutorialPilot>();
+}
+
+void TutorialTouch::Update() {
+    if (!TC) FindCar();
+    ReadKeyboard();
+}
+
+void TutorialTouch::ReadKeyboard() {
+    // Only changes count, so a held on-screen button is not overwritten by an idle keyboard.
+    auto* input = gameObject().world().FindSystem<eng::Input>();
+    if (!input) return;
+    const float vertical = input->GetAxis("Vertical");
+    const float horizontal = input->GetAxis("Horizontal");
+    if (vertical != lastVertical_) {
+        if (vertical > 0.0f) G(vertical);
+        else if (vertical < 0.0f) B(vertical);
+        else if (lastVertical_ > 0.0f) G(0.0f);
+        else B(0.0f);
+        lastVertical_ = vertical;
+    }
+    if (horizontal != lastHorizontal_) {
+        Tilting(-horizontal);
+        lastHorizontal_ = horizontal;
+    }
+}
+
+void TutorialTouch::SetEngineWork(int work) {
+    EngineWork = work;
+    RaceLinks::Set(CA, "EngineWork", float(work));
+}
+
+void TutorialTouch::G(float value) {
+    if (TC) TC->Gass = value;
+    SetEngineWork(value != 0.0f ? 1 : 0);
+    Show(GassButton, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
+}
+
+void TutorialTouch::B(float value) {
+    if (TC) TC->Gass = value;
+    SetEngineWork(value != 0.0f ? 2 : 0);
+    Show(BrakeButton, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
+}
+
+void TutorialTouch::Tilting(float value) {
+    if (TC) TC->Tilt = value;
+}
+
+void TutorialTouch::EngineIdle() { SetEngineWork(0); }
+
+} // namespace game
+
+using game::TutorialTouch;
+CREST_COMPONENT(TutorialTouch) {
+    t.Field("TC", &TutorialTouch::TC);
+    t.Field("GassButton", &TutorialTouch::GassButton);
+    t.Field("BrakeButton", &TutorialTouch::BrakeButton);
+    t.Field("GassButtonPressed", &TutorialTouch::GassButtonPressed);
+    t.Field("GassButtonNotPressed", &TutorialTouch::GassButtonNotPressed);
+    t.Op("G", &TutorialTouch::G);
+    t.Op("B", &TutorialTouch::B);
+    t.Op("Tilting", &TutorialTouch::Tilting);
+    t.Op("Back", &TutorialTouch::Back);
+}
