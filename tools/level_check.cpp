@@ -1,0 +1,102 @@
+// level_check: drives every shipped map level with the autopilot, prepared the
+// way the map prepares it, and prints one table row per level. The exit status
+// is 0 only if every level was finished without a wreck and with fuel to spare.
+//
+//   level_check [--level N] [--car ID] [--upgrade 0..10] [--limit SECONDS] [--suggest] [--trace]
+//
+// --suggest adds medal thresholds derived from the autopilot's time (Platina a
+// little under it, Bronze generous), for calibrating the race scenes.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Log.h"
+#include "tools/level_check_runner.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: level_check [--level N] [--car ID] [--upgrade 0..10] [--limit SECONDS] [--suggest] [--trace]\n");
+    return 2;
+}
+
+bool ReadInt(const char* text, int lo, int hi, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || v < lo || v > hi) return false;
+    out = int(v);
+    return true;
+}
+
+// Thresholds that round to a tenth of a second.
+float Tenth(float t) { return std::round(t * 10.0f) / 10.0f; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int only = -1;
+    int limit = 180;
+    bool suggest = false;
+    levelcheck::RunOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool more = i + 1 < argc;
+        if (a == "--level" && more) {
+            if (!ReadInt(argv[++i], 0, 100000, only)) return Usage();
+        } else if (a == "--car" && more) {
+            if (!ReadInt(argv[++i], 0, 100, options.car)) return Usage();
+        } else if (a == "--upgrade" && more) {
+            if (!ReadInt(argv[++i], 0, 10, options.upgrade)) return Usage();
+        } else if (a == "--limit" && more) {
+            if (!ReadInt(argv[++i], 1, 3600, limit)) return Usage();
+        } else if (a == "--trace") {
+            options.trace = true;
+        } else if (a == "--suggest") {
+            suggest = true;
+        } else {
+            return Usage();
+        }
+    }
+    options.timeLimit = float(limit);
+    // Headless: no sound device is opened.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("CRESTLINE_NO_AUDIO", "1", 1);
+    eng::Log::SetQuiet(true);
+
+    std::string error;
+    auto levels = levelcheck::ShippedLevels(error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "level_check: %s\n", error.c_str());
+        return 1;
+    }
+    if (levels.empty()) {
+        std::fprintf(stderr, "level_check: the map has no level whose race scene is shipped\n");
+        return 1;
+    }
+    std::fputs(levelcheck::TableHeader().c_str(), stdout);
+    int failed = 0, run = 0;
+    std::string suggestions;
+    for (const auto& level : levels) {
+        if (only >= 0 && level.level != only) continue;
+        ++run;
+        levelcheck::RunResult r = levelcheck::RunLevel(level, options);
+        std::fputs(levelcheck::TableRow(r).c_str(), stdout);
+        std::fflush(stdout);
+        if (!r.passed()) ++failed;
+        if (suggest && r.finished) {
+            char buf[256];
+            std::snprintf(buf, sizeof buf, "%s: Platina %.1f Gold %.1f Silver %.1f Bronze %.1f\n", level.scene.c_str(),
+                          Tenth(r.time * 0.97f), Tenth(r.time * 1.10f), Tenth(r.time * 1.25f), Tenth(r.time * 1.5f));
+            suggestions += buf;
+        }
+    }
+    if (run == 0) {
+        std::fprintf(stderr, "level_check: no shipped level %d\n", only);
+        return 1;
+    }
+    if (!suggestions.empty()) std::printf("\nsuggested thresholds from these runs:\n%s", suggestions.c_str());
+    std::printf("\n%d of %d levels passed\n", run - failed, run);
+    return failed == 0 ? 0 : 1;
+}

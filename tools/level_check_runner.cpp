@@ -1,0 +1,207 @@
+#include "tools/level_check_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/Enums.h"
+#include "core/Keys.h"
+#include "core/SaveStore.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UISystem.h"
+#include "race/Checkpoint.h"
+#include "race/DeadTriggerCar.h"
+#include "race/EndOfGame.h"
+#include "race/NiceTimer.h"
+#include "race/StartLine.h"
+#include "race/levelControl.h"
+#include "platform/physics/Rigidbody.h"
+#include "vehicle/Autopilot.h"
+
+namespace levelcheck {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSceneLoadLimit = 15.0f;  // seconds for the overlay to bring the race scene
+
+// A store of its own for every run, so no run sees another's records.
+struct StoreScope {
+    core::SaveStore store;
+    StoreScope() { core::SaveStore::SetCurrent(&store); }
+    ~StoreScope() { core::SaveStore::SetCurrent(nullptr); }
+};
+
+bool ReadBuildList(eng::World& world, std::string& error) {
+    std::vector<std::string> scenes;
+    if (!world.loader().ReadBuildList(scenes, error)) return false;
+    world.SetBuildList(std::move(scenes));
+    return true;
+}
+
+bool Click(eng::World& world, const std::string& name, std::string& error) {
+    eng::GameObject* o = world.FindIncludingInactive(name);
+    if (!o) return error = "no object '" + name + "'", false;
+    std::string why;
+    if (!world.System<eng::UISystem>().Click(*o, why)) return error = "click " + name + ": " + why, false;
+    world.Frame(kFrame);
+    return true;
+}
+
+float ObjectX(const eng::Component* c) { return c ? c->gameObject().transform().position().x : 0.0f; }
+
+} // namespace
+
+std::vector<MapLevel> ShippedLevels(std::string& error) {
+    StoreScope scope;
+    eng::World world;
+    std::vector<MapLevel> out;
+    if (!ReadBuildList(world, error)) return out;
+    if (!world.LoadSceneNow("MainMenu", &error)) return out;
+    const std::vector<std::string>& scenes = world.buildList();
+    for (game::levelControl* lc : world.FindObjectsOfType<game::levelControl>(true)) {
+        if (!lc->gameObject().activeSelf()) continue;  // not on the map
+        MapLevel m;
+        m.button = lc->gameObject().name;
+        m.level = lc->levelNum;
+        m.next = lc->NextLevel;
+        m.world = std::string(core::NameOf(lc->Level));
+        m.sceneNumber = lc->TypeLevelNum;
+        m.scene = game::levelControl::SceneName(lc->Level, lc->TypeLevelNum);
+        m.reward = lc->Reward;
+        m.cars = lc->CarDependList;
+        if (std::find(scenes.begin(), scenes.end(), m.scene) != scenes.end()) out.push_back(std::move(m));
+    }
+    std::sort(out.begin(), out.end(), [](const MapLevel& a, const MapLevel& b) { return a.level < b.level; });
+    return out;
+}
+
+RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
+    RunResult r;
+    r.map = level;
+    r.upgrade = options.upgrade;
+    r.car = options.car >= 0 ? options.car : (level.cars.empty() ? 0 : level.cars.front());
+
+    StoreScope scope;
+    core::SaveStore& prefs = scope.store;
+    eng::Random::Instance().Seed(options.seed);
+    // A player past the tutorial who owns the car, with every car group open,
+    // and has it in the showroom.
+    prefs.SetInt("Tutorial", 1);
+    for (int group = 0; group < 8; ++group) prefs.SetInt(core::Key("CarGr", group), 1);
+    prefs.SetInt(core::Key("Car", r.car), 1);
+    prefs.SetInt("CurrentCar", r.car);
+    for (const char* stem : {"EngineU", "SuspentionU", "WheelsU", "AccelU"})
+        prefs.SetInt(core::Key(stem, r.car), options.upgrade);
+
+    eng::World world;
+    if (!ReadBuildList(world, r.error)) return r;
+    if (!world.LoadSceneNow("MainMenu", &r.error)) return r;
+    world.Frame(kFrame);
+    if (!Click(world, "StartButton", r.error) || !Click(world, level.button, r.error)) return r;
+    eng::GameObject* race = world.FindWithTag("StartRace");
+    auto* raceButton = race ? race->GetComponent<eng::Button>() : nullptr;
+    if (!raceButton || !raceButton->interactable) {
+        r.error = "the race button stays disabled for car " + std::to_string(r.car);
+        return r;
+    }
+    const int coinsBefore = prefs.GetInt("Coins");
+    if (!Click(world, race->name, r.error)) return r;
+
+    for (float waited = 0.0f; world.activeSceneName() != level.scene; waited += kFrame) {
+        if (waited > kSceneLoadLimit) {
+            std::string why = world.TakeLoadError();
+            r.error = "scene " + level.scene + " did not arrive" + (why.empty() ? "" : ": " + why);
+            return r;
+        }
+        world.Frame(kFrame);
+    }
+    world.Frame(kFrame);  // the race scene's Start calls
+
+    auto* finish = world.FindObjectOfType<game::EndOfGame>(true);
+    eng::GameObject* panel = world.FindIncludingInactive("InputEasy");
+    auto* clock = panel ? panel->GetComponent<game::NiceTimer>() : nullptr;
+    auto* detector = world.FindObjectOfType<game::DeadTriggerCar>(true);
+    if (!finish || !clock || !detector) {
+        r.error = std::string("race scene lacks ") + (!finish ? "EndOfGame" : !clock ? "the race clock" : "a car");
+        return r;
+    }
+    r.bronze = finish->Bronze;
+    r.silver = finish->Silver;
+    r.gold = finish->Gold;
+    r.platina = finish->Platina;
+    r.fuelGrant = clock->TimeToCheck;
+    r.fuelMargin = clock->TimeToCheck;
+    auto stations = world.FindObjectsOfType<game::Checkpoint>(true);
+    r.stations = int(stations.size());
+    float startX = 0.0f;
+    if (auto* line = world.FindObjectOfType<game::StartLine>(true)) {
+        startX = ObjectX(line);
+        r.raceLength = ObjectX(finish) - startX;
+    }
+    eng::GameObject* car = world.FindWithTag("Player");
+
+    world.System<game::Autopilot>().SetAuto(true);
+    const double started = world.time().time;
+    long long frame = 0;
+    while (true) {
+        world.Frame(kFrame);
+        if (options.trace && car && ++frame % 60 == 0) {
+            auto* body = car->GetComponent<eng::Rigidbody>();
+            eng::Vec3 p = car->transform().position();
+            std::printf("  t %5.1f  clock %5.1f  x %6.1f  y %5.1f  %5.1f km/h  fuel %4.1f\n", world.time().time - started,
+                        clock->timer, p.x - startX, p.y, body ? body->velocity().Length() * 3.6f : 0.0f, clock->TimerCheck);
+        }
+        if (clock->StarTimer && !finish->StopEverithing) r.fuelMargin = std::min(r.fuelMargin, clock->TimerCheck);
+        if (finish->Rewareded) {
+            r.finished = true;
+            break;
+        }
+        if (detector->Dead || finish->PlayerNotFinished) {
+            if (detector->TimeOver) r.outOfFuel = true;
+            else r.crashed = true;
+            break;
+        }
+        if (world.time().time - started > options.timeLimit) {
+            r.timedOut = true;
+            break;
+        }
+    }
+    world.System<game::Autopilot>().SetAuto(false);
+    r.time = clock->timer;
+    if (car) r.endX = car->transform().position().x - startX;
+    for (game::Checkpoint* c : stations) r.stationsUsed += c->used() ? 1 : 0;
+    if (r.finished) {
+        r.medal = prefs.GetInt(core::Key("MedalLevel", level.level));
+        r.coinsPaid = prefs.GetInt("Coins") - coinsBefore;
+    }
+    return r;
+}
+
+std::string TableHeader() {
+    return "| level | scene | car | upg | result | time s | bronze | silver | gold | platina | medal | fuel margin s "
+           "| stations | length m | ended at m | coins |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+std::string TableRow(const RunResult& r) {
+    const char* result = !r.error.empty() ? "ERROR"
+                         : r.finished     ? "finished"
+                         : r.outOfFuel    ? "out of fuel"
+                         : r.crashed      ? "crashed"
+                                          : "time limit";
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  "| %d | %s | %d | %d | %s | %.2f | %.1f | %.1f | %.1f | %.1f | %d | %.2f | %d/%d | %.0f | %.0f | %d |", r.map.level,
+                  r.map.scene.c_str(), r.car, r.upgrade, result, r.time, r.bronze, r.silver, r.gold, r.platina, r.medal,
+                  r.fuelMargin, r.stationsUsed, r.stations, r.raceLength, r.endX, r.coinsPaid);
+    std::string row = buf;
+    if (!r.error.empty()) row += " " + r.error;
+    return row + "\n";
+}
+
+} // namespace levelcheck
