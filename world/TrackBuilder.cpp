@@ -42,6 +42,7 @@ TrackBuilder* TrackBuilder::Find(const eng::World& world) { return world.FindObj
 eng::GameObject& TrackBuilder::Child(const char* name) {
     eng::GameObject& o = gameObject().world().CreateObject(name, &transform());
     o.layer = gameObject().layer;
+    made_.push_back(&o);
     return o;
 }
 
@@ -53,6 +54,25 @@ float TrackBuilder::HeightAt(float worldX) const {
 void TrackBuilder::Awake() {
     if (built_) return;
     built_ = true;
+    Build();
+}
+
+void TrackBuilder::ChangeWorld(std::string world) {
+    core::levelNames w;
+    if (!core::FromName(world, w)) {
+        eng::Log::Warning(gameObject().name + ": no world named '" + world + "'");
+        return;
+    }
+    World = w;
+    for (eng::GameObject* o : made_) gameObject().world().Destroy(*o);
+    made_.clear();
+    ground_ = nullptr;
+    errors_.clear();
+    Build();
+    ApplySky();
+}
+
+void TrackBuilder::Build() {
     if (Segments.empty() && !Points.empty())
         line_ = TrackLine::FromPoints(Points);
     else
@@ -70,7 +90,9 @@ void TrackBuilder::Awake() {
     if (Props) BuildProps();
 }
 
-void TrackBuilder::Start() {
+void TrackBuilder::Start() { ApplySky(); }
+
+void TrackBuilder::ApplySky() {
     if (!Sky) return;
     if (eng::Camera* cam = eng::Camera::main()) {
         const WorldLook& look = WorldLook::For(World);
@@ -94,13 +116,13 @@ void TrackBuilder::BuildGround() {
         if (f < 0.0f) continue;
         for (std::size_t k = s.first; k < s.last && k < friction.size(); ++k) friction[k] = f;
     }
-    // One chain per run of equal friction. Neighbouring chains overlap by a
-    // piece, so a wheel crossing the join never meets a bare corner.
+    // One chain per run of equal friction. Each chain runs one piece into the
+    // next, so a wheel crossing the join never meets a bare corner.
     std::size_t a = 0;
     while (a < friction.size()) {
         std::size_t b = a;
         while (b + 1 < friction.size() && friction[b + 1] == friction[a]) ++b;
-        std::size_t from = a > 0 ? a - 1 : a, to = std::min(b + 2, pts.size() - 1);
+        std::size_t from = a, to = std::min(b + 2, pts.size() - 1);
         auto& edge = ground_->AddComponent<eng::EdgeCollider>();
         edge.material.dynamicFriction = friction[a];
         edge.SetPoints(std::vector<Vec2>(pts.begin() + std::ptrdiff_t(from), pts.begin() + std::ptrdiff_t(to) + 1));
@@ -332,4 +354,5 @@ CREST_COMPONENT(TrackBuilder) {
     t.Field("Sky", &TrackBuilder::Sky);
     t.Field("PropDensity", &TrackBuilder::PropDensity);
     t.Field("Seed", &TrackBuilder::Seed);
+    t.Op("ChangeWorld", &TrackBuilder::ChangeWorld);
 }

@@ -25,7 +25,7 @@ namespace game {
 //
 // The pieces are children: "Ground" (tagged "Road", the colliders), "RoadBand",
 // "RoadDetail", "GroundFace", "Terrain", "Backdrop*", "Props" and one "MudZone"
-// per mud stretch.
+// per mud stretch with its "MudPatch".
 class TrackBuilder : public eng::Component {
 public:
     core::levelNames World = core::levelNames::Forest;
@@ -52,6 +52,10 @@ public:
     void Awake() override;
     void Start() override;
 
+    // Builds the track again in another world's look ("Forest", "Port", ...):
+    // for previews and screenshots, never during a race.
+    void ChangeWorld(std::string world);
+
     // The ground line in the track object's space (lead-in and run-out included).
     const TrackLine& line() const { return line_; }
     // Ground height under a world x.
@@ -63,6 +67,8 @@ public:
     static TrackBuilder* Find(const eng::World& world);
 
 private:
+    void Build();
+    void ApplySky();
     void BuildGround();
     void BuildRoad();
     void BuildMud();
@@ -73,6 +79,7 @@ private:
     TrackLine line_;
     std::vector<std::string> errors_;
     eng::GameObject* ground_ = nullptr;
+    std::vector<eng::GameObject*> made_;
     bool built_ = false;
 };
 

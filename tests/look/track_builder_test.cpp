@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/EdgeCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
+#include "world/MudZone.h"
+#include "world/TrackBuilder.h"
+
+using game::TrackBuilder;
+using game::TrackSegment;
+
+namespace {
+
+TrackSegment Seg(const char* kind, float length = 20.0f) {
+    TrackSegment s;
+    s.kind = kind;
+    s.length = length;
+    return s;
+}
+
+// A small track: flat, hills, a jump, a mud stretch, a climb.
+struct TrackWorld {
+    eng::World world;
+    TrackBuilder* track = nullptr;
+
+    explicit TrackWorld(bool backdrop = false) {
+        auto& o = world.CreateObject("Track");
+        o.SetActive(false);  // fields first, then wake it, as the scene loader does
+        track = &o.AddComponent<TrackBuilder>();
+        track->StartX = -10.0f;
+        track->Backdrop = backdrop;
+        track->Props = backdrop;
+        track->Segments.push_back(Seg("flat", 15));
+        TrackSegment hills = Seg("hills");
+        hills.amplitude = 2.0f;
+        hills.wavelength = 16.0f;
+        hills.count = 2;
+        track->Segments.push_back(hills);
+        TrackSegment jump = Seg("ramp", 10);
+        jump.height = 2.0f;
+        jump.gap = 6.0f;
+        track->Segments.push_back(jump);
+        TrackSegment mud = Seg("flat", 12);
+        mud.mud = true;
+        track->Segments.push_back(mud);
+        TrackSegment climb = Seg("climb", 20);
+        climb.height = 6.0f;
+        track->Segments.push_back(climb);
+        o.SetActive(true);
+        world.Frame(eng::Time::fixedDeltaTime);
+    }
+
+    std::vector<eng::EdgeCollider*> Chains() const {
+        auto all = track->ground()->GetComponents<eng::EdgeCollider>();
+        // The last two are the end walls.
+        if (all.size() >= 2) all.resize(all.size() - 2);
+        return all;
+    }
+};
+
+} // namespace
+
+TEST(TrackBuilder, ChainsFollowTheProfileAndOverlapAtJoins) {
+    TrackWorld t;
+    const auto& line = t.track->line().points();
+    ASSERT_NE(t.track->ground(), nullptr);
+    EXPECT_EQ(t.track->ground()->tag, "Road");
+    auto chains = t.Chains();
+    ASSERT_EQ(chains.size(), 3u);  // before the mud, the mud, after it
+    // Every point of the line is on some chain, in order.
+    std::size_t covered = 0;
+    for (auto* c : chains)
+        for (std::size_t i = 0; i < c->points.size(); ++i) {
+            auto it = std::find(line.begin(), line.end(), c->points[i]);
+            ASSERT_NE(it, line.end()) << "a chain point off the profile";
+            covered = std::max(covered, std::size_t(it - line.begin()) + 1);
+        }
+    EXPECT_EQ(covered, line.size());
+    // Neighbouring chains share a whole piece of line, so no corner is bare.
+    for (std::size_t i = 1; i < chains.size(); ++i) {
+        const auto& a = chains[i - 1]->points;
+        const auto& b = chains[i]->points;
+        ASSERT_GE(a.size(), 3u);
+        EXPECT_EQ(a[a.size() - 1], b[1]);
+        EXPECT_EQ(a[a.size() - 2], b[0]);
+    }
+    EXPECT_FLOAT_EQ(chains[0]->material.dynamicFriction, t.track->Friction);
+    EXPECT_FLOAT_EQ(chains[1]->material.dynamicFriction, t.track->MudFriction);
+    EXPECT_FLOAT_EQ(chains[2]->material.dynamicFriction, t.track->Friction);
+}
+
+TEST(TrackBuilder, GroundIsSolidWhereTheProfileSaysAndCarsCannotLeaveTheEnds) {
+    TrackWorld t;
+    auto& physics = t.world.System<eng::PhysicsWorld>();
+    for (float x : {-40.0f, 0.0f, 9.0f, 17.0f, 21.0f, 46.0f, 56.0f, 66.0f, 80.0f}) {
+        eng::RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast(eng::Vec3{x, 40.0f, 0.0f}, eng::Vec3::Down(), 100.0f, hit)) << x;
+        EXPECT_NEAR(hit.point.y, t.track->HeightAt(x), 0.02f) << x;
+    }
+    eng::RaycastHit wall;
+    float end = t.track->line().maxX();
+    EXPECT_TRUE(physics.Raycast(eng::Vec3{end - 5.0f, t.track->HeightAt(end) + 1.0f, 0.0f}, eng::Vec3::Right(), 10.0f, wall));
+}
+
+TEST(TrackBuilder, RoadBandAndGroundFaceCoverTheWholeLine) {
+    TrackWorld t;
+    auto* band = t.track->gameObject().FindChild("RoadBand")->GetComponent<eng::MeshRenderer>();
+    auto* face = t.track->gameObject().FindChild("GroundFace")->GetComponent<eng::MeshRenderer>();
+    ASSERT_TRUE(band && face);
+    const eng::Mesh& m = band->mesh();
+    // Each point of the line is an edge of the band, at both depths.
+    for (eng::Vec2 p : t.track->line().points()) {
+        for (float z : {t.track->RoadNear, t.track->RoadFar}) {
+            bool found = std::any_of(m.vertices.begin(), m.vertices.end(), [&](const eng::Vertex& v) {
+                return std::fabs(v.position.x - p.x) < 1e-4f && std::fabs(v.position.y - p.y) < 1e-4f &&
+                       std::fabs(v.position.z - z) < 1e-4f;
+            });
+            ASSERT_TRUE(found) << "band misses (" << p.x << ", " << p.y << ") at z " << z;
+        }
+    }
+    eng::Vec3 mn, mx;
+    face->mesh().Bounds(mn, mx);
+    EXPECT_LE(mn.x, t.track->line().minX());
+    EXPECT_GE(mx.x, t.track->line().maxX());
+    EXPECT_LE(mn.y, t.track->line().minY() - t.track->FloorDepth + 1e-3f);
+}
+
+TEST(TrackBuilder, MudZoneCoversItsStretchJustAboveTheGround) {
+    TrackWorld t;
+    t.world.Frame(eng::Time::fixedDeltaTime);
+    auto zones = t.world.FindObjectsOfType<game::MudZone>();
+    ASSERT_EQ(zones.size(), 1u);
+    game::MudZone& mud = *zones[0];
+    const auto& s = t.track->line().stretches()[3];
+    EXPECT_FLOAT_EQ(mud.From, s.x0);
+    EXPECT_FLOAT_EQ(mud.To, s.x1);
+    auto* circle = mud.gameObject().GetComponent<eng::CircleCollider>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_EQ(mud.gameObject().layer, mud.Layer);
+    eng::Vec3 c = mud.transform().position();
+    for (float x : {s.x0 + 0.2f, 0.5f * (s.x0 + s.x1), s.x1 - 0.2f}) {
+        eng::Vec2 wheel{x, t.track->HeightAt(x) + 0.3f};
+        EXPECT_LT(eng::Distance(wheel, c.XY()), mud.radius()) << x;
+    }
+    // Outside the stretch, a car on the ground is out of the mud.
+    eng::Vec2 before{s.x0 - 3.0f, t.track->HeightAt(s.x0 - 3.0f) + 0.3f};
+    EXPECT_GT(eng::Distance(before, c.XY()), mud.radius());
+}
+
+TEST(TrackBuilder, BackdropAndPropsComeInEveryWorld) {
+    for (const char* world : {"Forest", "Port", "Canyon", "Cliff"}) {
+        TrackWorld t(true);
+        t.track->ChangeWorld(world);
+        t.world.Frame(eng::Time::fixedDeltaTime);
+        int backdrops = 0;
+        bool props = false;
+        for (eng::Transform* c : t.track->transform().children()) {
+            if (c->gameObject().destroyed()) continue;
+            if (c->gameObject().name.rfind("Backdrop", 0) == 0) ++backdrops;
+            if (c->gameObject().name == "Props") props = true;
+        }
+        EXPECT_GE(backdrops, 4) << world;  // at least two ridges or water, clouds and the sun
+        EXPECT_TRUE(props) << world;
+        EXPECT_EQ(t.track->ground()->GetComponents<eng::EdgeCollider>().size(), 5u) << world;
+    }
+}
