@@ -107,6 +107,8 @@ void WheelReplay::StartRecording() {
 }
 
 void WheelReplay::FixedUpdate() {
+    // Idle recorders (ghosts switched off) need neither object, so they look nothing up.
+    if (!Recording && !Playing) return;
     eng::World& world = gameObject().world();
     if (!WheelGhost) WheelGhost = world.Find(WheelSide == "F" ? "FWGhost" : "BWGhost");
     if (!RecordingOBJ) RecordingOBJ = world.FindWithTag(WheelSide == "F" ? "FW" : "BW");

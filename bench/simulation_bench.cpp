@@ -1,0 +1,45 @@
+// Headless simulation speed: one second of game time (60 frames at 1/60 s)
+// with the autopilot driving on the test track, and the same on a race level.
+// The multiple of real time is 1 s divided by the time per iteration.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/Game.h"
+#include "vehicle/Autopilot.h"
+
+namespace {
+void DriveScene(benchmark::State& state, const char* scene) {
+    auto profile = std::filesystem::temp_directory_path() / "crest-sim-bench";
+    std::filesystem::remove_all(profile);
+    app::Options o;
+    o.headless = true;
+    o.profile = profile;
+    o.scene = scene;
+    o.seed = 1;
+    app::Game game;
+    std::string error;
+    if (!game.Start(o, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game.world().System<game::Autopilot>().SetAuto(true);
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 60; ++i) game.RunFrame();
+        // Start again before the car reaches the end of the track.
+        if (++frame % 25 == 0) {
+            game.world().LoadScene(scene);
+            game.RunFrame();
+        }
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+} // namespace
+
+static void BM_TestTrackSecond(benchmark::State& state) { DriveScene(state, "TestTrack"); }
+BENCHMARK(BM_TestTrackSecond)->Unit(benchmark::kMillisecond);
+
+static void BM_Forest1Second(benchmark::State& state) { DriveScene(state, "Forest1"); }
+BENCHMARK(BM_Forest1Second)->Unit(benchmark::kMillisecond);
