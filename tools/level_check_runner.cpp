@@ -150,11 +150,14 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
     long long frame = 0;
     while (true) {
         world.Frame(kFrame);
-        if (options.trace && car && ++frame % 60 == 0) {
+        if (options.trace && car && ++frame % options.traceEvery == 0) {
             auto* body = car->GetComponent<eng::Rigidbody>();
             eng::Vec3 p = car->transform().position();
-            std::printf("  t %5.1f  clock %5.1f  x %6.1f  y %5.1f  %5.1f km/h  fuel %4.1f\n", world.time().time - started,
-                        clock->timer, p.x - startX, p.y, body ? body->velocity().Length() * 3.6f : 0.0f, clock->TimerCheck);
+            eng::Vec3 f = car->transform().forward();
+            std::printf("  t %5.1f  clock %5.1f  x %6.1f  y %5.1f  pitch %4.0f  %5.1f km/h  fuel %4.1f\n",
+                        world.time().time - started, clock->timer, p.x - startX, p.y,
+                        std::atan2(f.y, f.x) * 57.29578f, body ? body->velocity().Length() * 3.6f : 0.0f,
+                        clock->TimerCheck);
         }
         if (clock->StarTimer && !finish->StopEverithing) r.fuelMargin = std::min(r.fuelMargin, clock->TimerCheck);
         if (finish->Rewareded) {

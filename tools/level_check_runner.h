@@ -21,7 +21,8 @@ struct RunOptions {
     int upgrade = 0;         // all four upgrade kinds at this level
     float timeLimit = 180.0f;  // seconds of race scene time before giving up
     unsigned seed = 1;
-    bool trace = false;  // print the car's position and speed every second
+    bool trace = false;  // print the car's position and speed every `traceEvery` frames
+    int traceEvery = 60;
 };
 
 // What one autopilot run of a level gave.
