@@ -218,7 +218,9 @@ void TrackBuilder::BuildBackdrop() {
         float margin = 1.3f * (r.z + 30.0f);
         r.x0 = x0 - margin;
         r.x1 = x1 + margin;
-        r.bottom = bottom;
+        // Deep enough to meet the nearer layers, no deeper: whatever lies below
+        // is hidden by them and would only cost fill.
+        r.bottom = std::max(bottom, r.base - 40.0f);
         r.seed = rng.s;
         rng.Next();
     };
