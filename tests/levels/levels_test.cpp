@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "core/SaveStore.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "race/EndOfGame.h"
+#include "race/NiceTimer.h"
+#include "tools/level_check_runner.h"
+
+namespace levelcheck {
+void PrintTo(const MapLevel& level, std::ostream* os) { *os << level.scene << " (level " << level.level << ")"; }
+} // namespace levelcheck
+
+namespace {
+
+const std::vector<levelcheck::MapLevel>& Shipped() {
+    static const std::vector<levelcheck::MapLevel> levels = [] {
+        // The list is read while the tests are registered, before any environment
+        // from the test runner applies: keep the sound device closed here too.
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        eng::Log::SetQuiet(true);
+        std::string error;
+        auto found = levelcheck::ShippedLevels(error);
+        if (!error.empty()) ADD_FAILURE() << error;
+        return found;
+    }();
+    return levels;
+}
+
+std::string Name(const testing::TestParamInfo<levelcheck::MapLevel>& info) { return info.param.scene; }
+
+} // namespace
+
+TEST(ShippedLevels, FormOneChainThroughFourWorldsWithRisingRewards) {
+    const auto& levels = Shipped();
+    ASSERT_GE(levels.size(), 8u);
+    std::set<std::string> worlds;
+    bool restricted = false;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const auto& l = levels[i];
+        SCOPED_TRACE(l.scene);
+        EXPECT_EQ(l.level, int(i));
+        EXPECT_EQ(l.next, l.level + 1);
+        EXPECT_EQ(l.button, "LevelButton" + std::to_string(l.level));
+        EXPECT_GE(l.reward, 100);
+        EXPECT_LE(l.reward, 300);
+        if (i > 0) {
+            EXPECT_GT(l.reward, levels[i - 1].reward);
+        }
+        worlds.insert(l.world);
+        restricted = restricted || !l.cars.empty();
+    }
+    EXPECT_EQ(worlds, (std::set<std::string>{"Forest", "Port", "Canyon", "Cliff"}));
+    EXPECT_TRUE(restricted) << "no level asks for a particular car";
+}
+
+class EveryLevel : public testing::TestWithParam<levelcheck::MapLevel> {};
+
+// A scene started on its own (development, no garage) races with the values of
+// its map button, and its medal thresholds are in order.
+TEST_P(EveryLevel, SceneOnItsOwnMatchesItsMapButton) {
+    const auto& l = GetParam();
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    {
+        eng::World world;
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneNow(l.scene, &error)) << error;
+        world.Frame(1.0f / 60.0f);
+        auto* finish = world.FindObjectOfType<game::EndOfGame>(true);
+        ASSERT_NE(finish, nullptr);
+        EXPECT_EQ(finish->gameObject().name, "EndOfGame");
+        EXPECT_EQ(finish->levelNum, l.level);
+        EXPECT_EQ(finish->NextOpenLevel, l.next);
+        EXPECT_EQ(finish->Win, float(l.reward));
+        EXPECT_LT(finish->Platina, finish->Gold);
+        EXPECT_LT(finish->Gold, finish->Silver);
+        EXPECT_LT(finish->Silver, finish->Bronze);
+        for (const char* name : {"SpawnPoint", "InputEasy", "Camera", "EndScreen", "Replay", "ReplayF", "ReplayB"})
+            EXPECT_NE(world.FindIncludingInactive(name), nullptr) << name;
+    }
+    core::SaveStore::SetCurrent(nullptr);
+}
+
+// The autopilot, given the map's preparation, finishes with every car the
+// level admits on its first run (car 0 where any car may race), at upgrade
+// level 0, without a wreck and with fuel to spare at every station.
+TEST_P(EveryLevel, AutopilotFinishesCleanlyAtUpgradeZero) {
+    const auto& l = GetParam();
+    std::vector<int> cars = l.cars.empty() ? std::vector<int>{0} : l.cars;
+    for (int car : cars) {
+        levelcheck::RunOptions options;
+        options.car = car;
+        levelcheck::RunResult r = levelcheck::RunLevel(l, options);
+        SCOPED_TRACE(levelcheck::TableRow(r));
+        EXPECT_TRUE(r.error.empty()) << r.error;
+        EXPECT_TRUE(r.finished);
+        EXPECT_FALSE(r.crashed);
+        EXPECT_FALSE(r.outOfFuel);
+        EXPECT_GT(r.fuelMargin, 0.0f);
+        EXPECT_EQ(r.stationsUsed, r.stations);
+        EXPECT_GE(r.medal, 1);
+        EXPECT_EQ(r.coinsPaid, l.reward);  // no vinyls or rims: no bonus
+    }
+}
+
+// A level that asks for particular cars keeps the race button closed to others
+// until it has been finished once.
+TEST(ShippedLevels, RestrictedLevelsTurnOtherCarsAwayOnTheFirstRun) {
+    int checked = 0;
+    for (const auto& l : Shipped()) {
+        if (l.cars.empty()) continue;
+        SCOPED_TRACE(l.scene);
+        int other = 0;
+        while (std::find(l.cars.begin(), l.cars.end(), other) != l.cars.end()) ++other;
+        levelcheck::RunOptions options;
+        options.car = other;
+        levelcheck::RunResult r = levelcheck::RunLevel(l, options);
+        EXPECT_FALSE(r.finished);
+        EXPECT_NE(r.error.find("race button stays disabled"), std::string::npos) << r.error;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::ValuesIn(Shipped()), Name);
