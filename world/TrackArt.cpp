@@ -64,6 +64,22 @@ Mesh TrackArt::Strip(std::span<const Vec2> line, float thickness, float z, Color
     return m;
 }
 
+Mesh TrackArt::Terrain(std::span<const Vec2> line, float z0, float z1, Color verge, Color earth) {
+    Mesh m;
+    const Color farVerge = Shade(verge, 0.78f), farEarth = Shade(earth, 0.8f);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        Vec2 a = line[i - 1], b = line[i];
+        float dx = b.x - a.x, dy = b.y - a.y;
+        if (dx <= 0.0f && std::fabs(dy) < 1e-6f) continue;
+        float slope = dx > 1e-6f ? std::fabs(dy / dx) : 100.0f;
+        float bare = std::clamp((slope - 0.9f) / 1.1f, 0.0f, 1.0f);
+        Color n = Mix(verge, earth, bare), f = Mix(farVerge, farEarth, bare);
+        // Clockwise seen from above, as the road band.
+        m.AddQuad({{a, z0}, n, {0, 0}}, {{a, z1}, f, {0, 1}}, {{b, z1}, f, {1, 1}}, {{b, z0}, n, {1, 0}});
+    }
+    return m;
+}
+
 Mesh TrackArt::GroundFace(const TrackLine& line, float floor, float z, const WorldLook& look, std::uint32_t seed) {
     Rng rng(seed);
     const auto& pts = line.points();
@@ -211,8 +227,8 @@ Mesh TrackArt::Cloud(Rng& rng, float size, Color light, Color shade) {
 
 Mesh TrackArt::Sun(float radius, Color sun) {
     Mesh m;
-    m.Append(Mesh::Disc(radius * 3.2f, 32, sun.WithAlpha(40), sun.WithAlpha(0)));
-    m.Append(Mesh::Disc(radius * 1.7f, 32, sun.WithAlpha(90), sun.WithAlpha(0)), Mat4::Translate({0, 0, -1}));
+    m.Append(Mesh::Disc(radius * 4.0f, 32, sun.WithAlpha(70), sun.WithAlpha(0)));
+    m.Append(Mesh::Disc(radius * 1.9f, 32, sun.WithAlpha(150), sun.WithAlpha(0)), Mat4::Translate({0, 0, -1}));
     m.Append(Mesh::Disc(radius, 32, Shade(sun, 1.08f), sun), Mat4::Translate({0, 0, -2}));
     return m;
 }
@@ -296,11 +312,20 @@ Mesh TrackArt::Broadleaf(Rng& rng, float h, Color crown, Color trunk) {
 
 Mesh TrackArt::Bush(Rng& rng, float size, Color color) {
     Mesh m;
-    for (int i = 0; i < 3; ++i) {
-        float x = (float(i) - 1.0f) * size * 0.6f;
-        auto outline = eng::shapes::Ellipse({x, size * 0.35f}, {size * rng.Range(0.45f, 0.7f), size * rng.Range(0.35f, 0.5f)}, 12);
-        for (Vec2& p : outline) p.y = std::max(p.y, 0.0f);
-        m.Append(eng::shapes::Extrude(outline, size, Shade(color, 0.85f + 0.1f * float(i == 1) + rng.Range(-0.05f, 0.05f))));
+    // Three domes, the middle one tallest and in front.
+    const int order[3] = {0, 2, 1};
+    for (int i : order) {
+        float x = (float(i) - 1.0f) * size * 0.55f;
+        float rx = size * rng.Range(0.45f, 0.6f) * (i == 1 ? 1.2f : 1.0f);
+        float ry = size * rng.Range(0.55f, 0.75f) * (i == 1 ? 1.25f : 1.0f);
+        std::vector<Vec2> dome;
+        for (int k = 0; k <= 10; ++k) {
+            float a = float(k) / 10.0f * kPi;
+            dome.push_back({x + std::cos(a) * rx, std::sin(a) * ry});
+        }
+        float depth = size * (i == 1 ? 1.0f : 0.8f);
+        m.Append(eng::shapes::Extrude(dome, depth, Shade(color, 0.88f + 0.12f * float(i == 1) + rng.Range(-0.05f, 0.05f)),
+                                      Shade(color, 0.7f)));
     }
     return m;
 }
@@ -332,7 +357,7 @@ Mesh TrackArt::Cactus(Rng& rng, float h, Color color) {
     Color c = Vary(rng, color, 0.08f);
     m.Append(eng::shapes::Extrude(capsule({0, 0}, h - w, w), w * 2.0f, c));
     for (int side : {-1, 1}) {
-        if (rng.Next() < 0.25f) continue;
+        if (side > 0 && rng.Next() < 0.15f) continue;
         float y = h * rng.Range(0.35f, 0.55f), reach = w * 2.6f;
         float x = float(side) * reach;
         Vec2 bar[4] = {{0.0f, y}, {0.0f, y + w * 1.2f}, {x, y + w * 1.2f}, {x, y}};

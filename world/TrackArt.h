@@ -48,6 +48,9 @@ public:
     // A band of `thickness` under the line at depth z, facing the camera.
     static eng::Mesh Strip(std::span<const eng::Vec2> line, float thickness, float z, eng::Color top,
                            eng::Color bottom);
+    // The ground behind the road from z0 back to z1: the verge colour, bare
+    // earth where it is too steep to hold it (the walls of a pit).
+    static eng::Mesh Terrain(std::span<const eng::Vec2> line, float z0, float z1, eng::Color verge, eng::Color earth);
     // The cut face of the ground under the road's near edge: soil, strata and stones.
     static eng::Mesh GroundFace(const TrackLine& line, float floor, float z, const WorldLook& look,
                                 std::uint32_t seed);

@@ -182,7 +182,11 @@ void TrackBuilder::BuildRoad() {
 
     // The terrain behind the road.
     if (VergeDepth > 0.0f) {
-        Mesh verge = Mesh::Band(pts, RoadFar, RoadFar + VergeDepth, look.verge, eng::shapes::Shade(look.verge, 0.78f));
+        const float edge = RoadFar + VergeDepth;
+        const bool cliffTop = look.props == WorldLook::Props::Rocks && VergeDepth > 1.0f;
+        Mesh verge = TrackArt::Terrain(pts, RoadFar, cliffTop ? edge - 0.7f : edge, look.verge, look.ground);
+        // A chalk lip where the cliff top ends above the sea.
+        if (cliffTop) verge.Append(TrackArt::Terrain(pts, edge - 0.7f, edge, look.roadEdge, look.roadEdge));
         AddMesh(Child("Terrain"), std::move(verge), layer::Terrain, false);
     }
 }
@@ -291,8 +295,8 @@ void TrackBuilder::BuildBackdrop() {
         AddMesh(Child("BackdropWater"), TrackArt::Sea(x0 - 900.0f, x1 + 900.0f, base - 28.0f, back, 900.0f,
                                                       Color(38, 84, 128), haze(Color(80, 130, 170), 0.5f)),
                 layer::MidBackdrop, true);
-        ridge("BackdropFar", layer::FarBackdrop, 230.0f, -28.0f, 46.0f, 260.0f, 0.0f, 6.0f, Style::Cliffs,
-              look.farHills, 0.25f, Props::Rocks, 30.0f, 10.0f);
+        ridge("BackdropFar", layer::FarBackdrop, 230.0f, -30.0f, 70.0f, 300.0f, 0.0f, 6.0f, Style::Cliffs,
+              look.farHills, 0.15f, Props::None, 0, 0);
         ridge("BackdropMountains", layer::FarBackdrop - 5, 480.0f, -20.0f, 80.0f, 420.0f, 0.0f, 12.0f, Style::Jagged,
               look.farHills, 0.55f, Props::None, 0, 0);
         break;
