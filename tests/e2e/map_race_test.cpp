@@ -1,0 +1,130 @@
+// The road of one map race, played by the game program: garage, level map,
+// race scene through the loading overlay, autopilot to the finish, the result
+// in the save store, and back to the garage; then a slower second run.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "tools/level_check_runner.h"
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> values;  // "prefs get" answers in order
+
+    std::string Get(const std::string& key, int nth = 0) const {
+        for (const auto& [k, v] : values)
+            if (k == key && nth-- == 0) return v;
+        return "<missing>";
+    }
+};
+
+// Runs the game headless on `profile` with the commands, joined by "; ".
+Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands) {
+    std::string script;
+    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
+    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 --profile '" + profile.string() +
+                       "' --exec '" + script + "' 2>&1";
+    Output out;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, pipe)) {
+        std::string l = buf;
+        out.text += l;
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+        size_t eq = l.find('=');
+        if (eq != std::string::npos && l.find(' ') == std::string::npos) out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
+    }
+    int st = pclose(pipe);
+    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+int RewardOfLevel(int level) {
+    eng::Log::SetQuiet(true);
+    std::string error;
+    for (const auto& l : levelcheck::ShippedLevels(error))
+        if (l.level == level) return l.reward;
+    ADD_FAILURE() << "no shipped level " << level << " " << error;
+    return 0;
+}
+
+class MapRace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        profile = std::filesystem::path(testing::TempDir()) / ("crestline_map_race_" + std::to_string(getpid()));
+        std::filesystem::remove_all(profile);
+    }
+    void TearDown() override { std::filesystem::remove_all(profile); }
+    std::filesystem::path profile;
+};
+
+// From the map: choose the first level, race it and land on the result screen.
+const std::vector<std::string> kRaceFromMap = {
+    "click StartButton", "click LevelButton0", "click StartRace", "waitscene Forest1", "autopilot on",
+};
+
+} // namespace
+
+TEST_F(MapRace, FirstFinishRecordsMedalOpensNextLevelAndPaysThenASlowerRunOnlyPays) {
+    const int reward = RewardOfLevel(0);
+    const int bonusPercent = 10;  // a rim worth 10 % on car 0
+    const int paid = reward + reward * bonusPercent / 100;
+
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set RimBonus0 int " + std::to_string(bonusPercent),
+                                  "waitscene MainMenu", "frames 1"};
+    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    for (const char* s : {"waitactive EndScreen 120", "prefs get TimeRecordLevel0", "prefs get MedalLevel0",
+                          "prefs get CarLvl0", "prefs get Level1", "prefs get Coins", "click MainMenu",
+                          "waitscene MainMenu", "frames 1"})
+        c.push_back(s);
+    // The second run lifts off the gas for a few seconds on the way.
+    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    for (const char* s : {"wait 12", "drive release", "wait 3", "autopilot on", "waitactive EndScreen 120",
+                          "prefs get TimeRecordLevel0", "prefs get MedalLevel0", "prefs get CarLvl0", "prefs get Coins",
+                          "click MainMenu", "waitscene MainMenu"})
+        c.push_back(s);
+
+    Output out = Crestline(profile, c);
+    ASSERT_EQ(out.status, 0) << out.text;
+
+    const float record = std::stof(out.Get("TimeRecordLevel0"));
+    EXPECT_GT(record, 0.0f);
+    EXPECT_GE(std::stoi(out.Get("MedalLevel0")), 1);
+    EXPECT_EQ(out.Get("CarLvl0"), "1");
+    EXPECT_EQ(out.Get("Level1"), "1");
+    EXPECT_EQ(out.Get("Coins"), std::to_string(paid));
+
+    EXPECT_EQ(out.Get("TimeRecordLevel0", 1), out.Get("TimeRecordLevel0")) << "the slower run set a record";
+    EXPECT_EQ(out.Get("MedalLevel0", 1), out.Get("MedalLevel0"));
+    EXPECT_EQ(out.Get("CarLvl0", 1), "1") << "only the first finish raises the car level";
+    EXPECT_EQ(out.Get("Coins", 1), std::to_string(2 * paid));
+}
+
+// The store survives the program: a new start of the game sees the result.
+TEST_F(MapRace, ResultIsInTheStoreAfterARestart) {
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
+    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    c.push_back("waitactive EndScreen 120");
+    c.push_back("click MainMenu");
+    c.push_back("waitscene MainMenu");
+    ASSERT_EQ(Crestline(profile, c).status, 0);
+
+    Output again = Crestline(profile, {"waitscene MainMenu", "prefs get TimeRecordLevel0", "prefs get Level1", "prefs get Coins"});
+    ASSERT_EQ(again.status, 0) << again.text;
+    EXPECT_GT(std::stof(again.Get("TimeRecordLevel0")), 0.0f);
+    EXPECT_EQ(again.Get("Level1"), "1");
+    EXPECT_EQ(again.Get("Coins"), std::to_string(RewardOfLevel(0)));
+}
