@@ -1,6 +1,7 @@
 #include "shell/WualitySetttings.h"
 
 #include "core/SaveStore.h"
+#include "platform/i18n/Localization.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -24,6 +25,13 @@ void WualitySetttings::Start() {
     core::SaveStore& prefs = core::Prefs();
     if (prefs.GetInt("Tutorial") == 0 && PlayerNameTutorial) PlayerNameTutorial->SetText(kDefaultName);
     if (prefs.HasKey("PlayerName") && PlayerName) PlayerName->SetText(prefs.GetString("PlayerName"));
+    ApplyStoredLanguage();
+}
+
+void WualitySetttings::ApplyStoredLanguage() {
+    // Nothing stored yet: the phrase tables keep their own choice.
+    const std::string language = core::Prefs().GetString("Localis");
+    if (!language.empty()) eng::Localization::Instance().SetLanguage(language);
 }
 
 void WualitySetttings::Update() {

@@ -34,6 +34,10 @@ public:
     // tutorial; the timed rewards are not in the game yet, so this only says so.
     void ResetRewardCountdowns();
 
+    // Makes the language stored in `Localis` current (the tutorial, the
+    // first scene a player sees, carries this component for it too).
+    static void ApplyStoredLanguage();
+
     // A name with something to show (not empty, not only blanks).
     static bool IsUsableName(std::string_view name);
 

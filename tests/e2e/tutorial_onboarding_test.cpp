@@ -1,0 +1,94 @@
+// A new player's first minutes, played by the game program: boot, the
+// tutorial driven by the autopilot through its tips to the finish, the
+// garage asking for a name, and the next start going straight to the garage.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Session {
+    int status = -1;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> values;  // "prefs get" answers in order
+
+    std::string Get(const std::string& key) const {
+        for (const auto& [k, v] : values)
+            if (k == key) return v;
+        return "<missing>";
+    }
+};
+
+Session Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands) {
+    std::string script;
+    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
+    const std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 3 --profile '" + profile.string() +
+                             "' --exec '" + script + "' 2>&1";
+    Session out;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, pipe)) {
+        std::string l = buf;
+        out.text += l;
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+        const size_t eq = l.find('=');
+        if (eq != std::string::npos && l.find(' ') == std::string::npos) out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
+    }
+    const int st = pclose(pipe);
+    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+// Closes a tip window the way its button does: hide it, let the game go on.
+void CloseTip(std::vector<std::string>& c, const std::string& window) {
+    c.push_back("waitactive " + window + " 60");
+    c.push_back("call " + window + " PanelSwitch Close");
+    c.push_back("call TutorialStart TutorialLevel ContinueGame");
+}
+
+TEST(TutorialOnboarding, FirstStartPlaysTheTutorialAndAsksForAName) {
+    const auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_tutorial_" + std::to_string(getpid()));
+    std::filesystem::remove_all(profile);
+
+    std::vector<std::string> c = {"waitscene Tutorial 10", "prefs get Tutorial"};
+    CloseTip(c, "StartTip");
+    c.push_back("autopilot on");
+    for (const char* tip : {"TipAir", "TipFuel", "TipPit"}) CloseTip(c, tip);
+    c.insert(c.end(), {"waitactive EndTip 60", "status", "prefs get CarLvl0", "click EndTipButton",
+                       "waitscene MainMenu 10", "waitactive PlayerNameWindow 5",
+                       "call PlayerNameTutorial InputField SetText Alex", "click PlayerNameTutorialButtonOK",
+                       "frames 2", "prefs get Tutorial", "prefs get PlayerName", "prefs get CarLvl0", "prefs flush"});
+    const Session first = Crestline(profile, c);
+    ASSERT_EQ(first.status, 0) << first.text;
+    EXPECT_EQ(first.values.front(), std::make_pair(std::string("Tutorial"), std::string(""))) << "a fresh profile";
+    // The finish is reached by driving: the car stands past the tutorial's finish line.
+    const size_t car = first.text.find("\"scene\": \"Tutorial\"");
+    ASSERT_NE(car, std::string::npos) << first.text;
+    const size_t x = first.text.find("\"x\": ", car);
+    ASSERT_NE(x, std::string::npos);
+    EXPECT_GT(std::stof(first.text.substr(x + 5)), 300.0f);
+    EXPECT_EQ(first.Get("CarLvl0"), "3");
+    EXPECT_EQ(first.values.back(), std::make_pair(std::string("CarLvl0"), std::string("3")));
+    std::vector<std::string> tutorial;
+    for (const auto& [k, v] : first.values)
+        if (k == "Tutorial") tutorial.push_back(v);
+    EXPECT_EQ(tutorial, (std::vector<std::string>{"", "1"}));
+    EXPECT_EQ(first.Get("PlayerName"), "Alex");
+
+    // The next start goes to the garage, which no longer asks.
+    const Session second = Crestline(profile, {"waitscene MainMenu 10", "frames 5", "prefs get PlayerName",
+                                           "click PlayerNameTutorialButtonOK"});
+    EXPECT_NE(second.status, 0);
+    EXPECT_NE(second.text.find("'PlayerNameTutorialButtonOK' is hidden"), std::string::npos) << second.text;
+    EXPECT_EQ(second.Get("PlayerName"), "Alex");
+    std::filesystem::remove_all(profile);
+}
+
+} // namespace
