@@ -93,11 +93,11 @@ TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     ASSERT_TRUE(Active("MapPanel"));
     EXPECT_FALSE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
 
-    Click("LevelButton7");
+    Click("LevelButton3");
     EXPECT_EQ(map->LevelName, "Port");
-    EXPECT_EQ(map->LevelID, 3);
+    EXPECT_EQ(map->LevelID, 2);
     EXPECT_TRUE(map->Move);
-    EXPECT_EQ(game::MissionsManager::Find()->CurrentLevel, 7);
+    EXPECT_EQ(game::MissionsManager::Find()->CurrentLevel, 3);
     EXPECT_TRUE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
     for (int i = 0; i < 300 && map->Move; ++i) Frame();
     EXPECT_FALSE(map->Move);
