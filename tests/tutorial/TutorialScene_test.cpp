@@ -2,6 +2,7 @@
 
 #include "core/Keys.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
 #include "race/Checkpoint.h"
@@ -108,6 +109,32 @@ TEST_F(TutorialScene, AKillZoneRestartsTheWholeTutorialFirstTipIncluded) {
     Frames(2);
     EXPECT_TRUE(Active("StartTip"));
     EXPECT_EQ(world.time().timeScale, 0.0f);
+}
+
+TEST_F(TutorialScene, DrivingThroughTheGasStationFillsTheTank) {
+    CloseFirstTip();
+    game::TutorialLevel& run = Run();
+    run.PlayerEntered(Car());
+    auto* station = world.FindObjectOfType<game::Checkpoint>();
+    const float x = station->transform().position().x;
+    Controller().rb->SetPosition({x - 6.0f, station->transform().position().y + 1.0f, 0.0f});
+    Controller().rb->SetVelocity({8.0f, 0.0f, 0.0f});
+    run.TimerCheck = 5.0f;
+    for (int i = 0; i < 16 && Car().transform().position().x < x + 3.0f; ++i) Frames(1);
+    ASSERT_GT(Car().transform().position().x, x + 3.0f);
+    EXPECT_TRUE(station->used());
+    EXPECT_GT(run.TimerCheck, run.TimeToCheck - 2.0f) << "refilled on the way through";
+}
+
+TEST_F(TutorialScene, TheCarFallingIntoThePitRestartsTheRun) {
+    CloseFirstTip();
+    const auto firstId = Run().gameObject().id();
+    auto* zone = world.FindObjectOfType<game::TutorialDead>();
+    const eng::Vec3 pit = zone->transform().position();
+    Controller().rb->SetPosition({pit.x, pit.y + 4.0f, 0.0f});
+    Controller().rb->SetVelocity({});
+    for (int i = 0; i < 24 && Run().gameObject().id() == firstId; ++i) Frames(1);
+    EXPECT_NE(Run().gameObject().id(), firstId) << "the zone is where the car falls";
 }
 
 TEST_F(TutorialScene, EachTrackTipFreezesOnceAndOnlyForThePlayer) {
