@@ -14,13 +14,18 @@ namespace game {
 void TutorialPilot::BeginFrame() {
     eng::World& world = eng::World::Current();
     const Autopilot* pilot = world.FindSystem<Autopilot>();
+    // The system outlives the tutorial: with the autopilot off it must cost nothing.
+    if (!pilot || pilot->mode() != Autopilot::Mode::Auto) {
+        if (driving_)
+            if (TutorialTouch* touch = world.FindObjectOfType<TutorialTouch>()) {
+                touch->G(0.0f);
+                touch->Tilting(0.0f);
+            }
+        driving_ = false;
+        return;
+    }
     TutorialTouch* touch = world.FindObjectOfType<TutorialTouch>();
-    const bool on = pilot && pilot->mode() == Autopilot::Mode::Auto && touch && touch->TC;
-    if (!on) {
-        if (driving_ && touch) {
-            touch->G(0.0f);
-            touch->Tilting(0.0f);
-        }
+    if (!touch || !touch->TC) {
         driving_ = false;
         return;
     }
