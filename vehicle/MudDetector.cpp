@@ -3,6 +3,7 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/m2DCarControll.h"
 
@@ -10,9 +11,18 @@ namespace game {
 namespace {
 constexpr float kDryDrag = 0.1f;
 constexpr float kThickening = 5.0f; // drag per second
+constexpr int kDetectorLayer = 11;
+constexpr int kMudLayer = 12;
 } // namespace
 
 void MudDetector::Start() {
+    // The detector's sphere (layer 11) and the mud zones (layer 12) meet only each
+    // other, so the car is "in mud" only inside a zone.
+    auto& physics = gameObject().world().System<eng::PhysicsWorld>();
+    for (int layer = 0; layer < 16; ++layer) {
+        physics.SetLayerCollision(kDetectorLayer, layer, layer == kMudLayer);
+        physics.SetLayerCollision(kMudLayer, layer, layer == kDetectorLayer);
+    }
     CC = gameObject().GetComponentInParent<m2DCarControll>();
     if (!CC) CC = gameObject().world().FindObjectOfType<m2DCarControll>();
     if (auto* sphere = gameObject().GetComponent<eng::CircleCollider>()) sphere->isTrigger = true;

@@ -13,7 +13,7 @@ public:
     float From = 0.0f;
     float To = 0.0f;
     float Height = 1.2f;  // how far above the ground the middle of the zone reaches
-    int Layer = 11;       // physics layer of the zone: let it meet only the mud detectors
+    int Layer = 12;       // physics layer of the zone: it meets only the mud detectors (layer 11)
 
     void Start() override;
     float radius() const { return radius_; }

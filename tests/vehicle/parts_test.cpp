@@ -95,6 +95,8 @@ TEST_F(VehicleTest, MudThickensTheDragAndDryGroundThinsIt) {
     zone.isTrigger = true;
 
     auto& car = Spawn(0);
+    car.mud_drag = 1.2f; // the controller's default; the shipped models drag less
+    if (auto* own = car.gameObject().FindChild("MudDetector")) own->SetActive(false); // this test brings its own
     auto& sensor = world.CreateObject("MudSensor", &car.transform());
     sensor.layer = 11;
     sensor.AddComponent<eng::CircleCollider>().radius = 0.5f;
