@@ -2,11 +2,11 @@
 
 #include "platform/Reflect.h"
 #include "platform/World.h"
-#include "platform/input/Input.h"
 #include "platform/ui/UIImage.h"
 #include "race/RaceLinks.h"
 #include "tutorial/TutorialCar.h"
 #include "tutorial/TutorialPilot.h"
+#include "vehicle/DrivingAxes.h"
 
 namespace game {
 namespace {
@@ -35,10 +35,8 @@ void TutorialTouch::Update() {
 
 void TutorialTouch::ReadKeyboard() {
     // Only changes count, so a held on-screen button is not overwritten by an idle keyboard.
-    auto* input = gameObject().world().FindSystem<eng::Input>();
-    if (!input) return;
-    const float vertical = input->GetAxis("Vertical");
-    const float horizontal = input->GetAxis("Horizontal");
+    const float vertical = DrivingAxes::Read("Vertical");
+    const float horizontal = DrivingAxes::Read("Horizontal");
     if (vertical != lastVertical_) {
         if (vertical > 0.0f) G(vertical);
         else if (vertical < 0.0f) B(vertical);
