@@ -10,7 +10,6 @@
 #include "platform/SceneLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
-#include "platform/ui/UISystem.h"
 
 namespace app {
 
@@ -77,7 +76,7 @@ bool Game::Start(const Options& options, std::string& error) {
     config.height = options.height;
     render_ = &world_->System<eng::RenderSystem>();
     if (!render_->Open(config, world_->loader().dataDir(), &error)) return false;
-    world_->System<eng::Input>().SetWindowSize(render_->device().OutputSize());
+    world_->System<eng::Input>().SetWindowSize(WindowSize());
     world_->System<eng::AudioSystem>().Open(headless_);
 
     std::vector<std::string> scenes;
@@ -98,11 +97,22 @@ bool Game::Start(const Options& options, std::string& error) {
     return true;
 }
 
+// Finger positions arrive as fractions of the window, so input needs the window's
+// size (not the drawable's, which differs on high-density screens).
+eng::Vec2 Game::WindowSize() const {
+    if (SDL_Window* window = render_->device().Window()) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return {float(w), float(h)};
+    }
+    return render_->device().OutputSize();
+}
+
 void Game::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
-        if (render_->device().HandleEvent(e)) world_->System<eng::Input>().SetWindowSize(render_->device().OutputSize());
+        if (render_->device().HandleEvent(e)) world_->System<eng::Input>().SetWindowSize(WindowSize());
         world_->System<eng::Input>().HandleEvent(e);
     }
 }

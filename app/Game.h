@@ -35,6 +35,7 @@ public:
 
 private:
     void PumpEvents();
+    eng::Vec2 WindowSize() const;
     void Draw();
 
     std::unique_ptr<core::SaveStore> store_;
