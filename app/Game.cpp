@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/i18n/Localization.h"
 #include "platform/input/Input.h"
 
 namespace app {
@@ -63,6 +64,9 @@ bool Game::Start(const Options& options, std::string& error) {
     store_ = std::make_unique<core::SaveStore>(profile_);
     core::SaveStore::SetCurrent(store_.get());
     if (options.ghosts) store_->SetInt("GhostRecording", 1);
+    // The interface speaks the stored language from the first frame on.
+    if (std::string language = store_->GetString("Localis"); !language.empty())
+        eng::Localization::Instance().SetLanguage(language);
 
     if (options.seed) eng::Random::Instance().Seed(*options.seed);
     else eng::Random::Instance().Seed(std::uint64_t(SDL_GetPerformanceCounter()));
