@@ -10,7 +10,11 @@
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "race/Checkpoint.h"
+#include "race/DeadTrigger.h"
 #include "race/EndOfGame.h"
+#include "world/TrackBuilder.h"
 #include "race/NiceTimer.h"
 #include "tools/level_check_runner.h"
 
@@ -84,6 +88,31 @@ TEST_P(EveryLevel, SceneOnItsOwnMatchesItsMapButton) {
         EXPECT_LT(finish->Platina, finish->Gold);
         EXPECT_LT(finish->Gold, finish->Silver);
         EXPECT_LT(finish->Silver, finish->Bronze);
+
+        // Every pit of the track has a deadly zone over its floor, and every
+        // fuel station stands on the ground, not over a pit.
+        auto* track = game::TrackBuilder::Find(world);
+        ASSERT_NE(track, nullptr);
+        const float trackX = track->transform().position().x;
+        auto zones = world.FindObjectsOfType<game::DeadTrigger>(true);
+        for (const auto& gap : track->line().gaps()) {
+            const float x0 = gap.x0 + trackX, x1 = gap.x1 + trackX, floor = track->HeightAt((x0 + x1) / 2);
+            bool covered = false;
+            for (game::DeadTrigger* z : zones) {
+                auto* box = z->gameObject().GetComponent<eng::BoxCollider>();
+                if (!box) continue;
+                eng::Vec3 c = z->transform().position();
+                const float left = c.x + box->offset.x - box->size.x / 2, right = c.x + box->offset.x + box->size.x / 2;
+                const float bottom = c.y + box->offset.y - box->size.y / 2, top = c.y + box->offset.y + box->size.y / 2;
+                covered = covered || (left <= x0 && right >= x1 && bottom <= floor + 0.1f && top > floor + 0.5f);
+            }
+            EXPECT_TRUE(covered) << "pit " << x0 << ".." << x1 << " has no deadly zone over its floor";
+        }
+        for (game::Checkpoint* station : world.FindObjectsOfType<game::Checkpoint>(true)) {
+            eng::Vec3 p = station->transform().position();
+            EXPECT_FALSE(track->line().InGap(p.x - trackX, 2.0f)) << station->gameObject().name;
+            EXPECT_NEAR(p.y, track->HeightAt(p.x), 0.25f) << station->gameObject().name;
+        }
         for (const char* name : {"SpawnPoint", "InputEasy", "Camera", "EndScreen", "Replay", "ReplayF", "ReplayB"})
             EXPECT_NE(world.FindIncludingInactive(name), nullptr) << name;
     }
