@@ -14,6 +14,20 @@ bool CallOperation(GameObject& target, const ComponentType& type, const Componen
     return false;
 }
 
+int SendMessage(GameObject& target, std::string_view operation, const Value& argument) {
+    int received = 0;
+    for (size_t i = 0; i < target.components().size(); ++i) {
+        Component& c = *target.components()[i];
+        if (c.destroyed() || !c.type()) continue;
+        const ComponentType::Operation* op = c.type()->FindOperation(operation);
+        if (!op) continue;
+        std::string error;
+        if (op->call(c, argument, error)) ++received;
+        else Log::Warning("message " + std::string(operation) + " to '" + target.name + "': " + error);
+    }
+    return received;
+}
+
 void Event::Invoke() const {
     // Copy: an operation may rebuild the list it was called from.
     auto bindings = bindings_;

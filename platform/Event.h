@@ -32,6 +32,10 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
+// Calls the operation of that name on every component of the object that has
+// one (a message; receivers are optional). Returns how many received it.
+int SendMessage(GameObject& target, std::string_view operation, const Value& argument = {});
+
 // Runs one operation on the first component of the given type on an object.
 bool CallOperation(GameObject& target, const ComponentType& type, const ComponentType::Operation& op,
                    const Value& argument, std::string& error);

@@ -261,3 +261,14 @@ TEST_F(WorldTest, BrokenScenesNameFileObjectAndField) {
         EXPECT_EQ(world.Find("Cam"), nullptr) << "nothing of a broken scene may go live";
     }
 }
+
+TEST_F(WorldTest, MessagesReachEveryReceiverAndSkipTheRest) {
+    auto& o = world.CreateObject("Target");
+    o.AddComponent<Probe>().label = "a";
+    o.AddComponent<Keeper>();
+    o.AddComponent<Probe>().label = "b";
+    g_events.clear();
+    EXPECT_EQ(eng::SendMessage(o, "Say", std::string("hi")), 2);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Say hi", "b.Say hi"}));
+    EXPECT_EQ(eng::SendMessage(o, "NoSuchMessage"), 0);
+}

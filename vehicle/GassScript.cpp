@@ -1,0 +1,37 @@
+#include "vehicle/GassScript.h"
+
+#include "core/Keys.h"
+#include "core/SaveStore.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/ui/Slider.h"
+#include "race/EndOfGame.h"
+
+namespace game {
+
+void GassScript::Start() {
+    if (!Gass) return;
+    core::SaveStore& prefs = core::Prefs();
+    Gass->maxValue = prefs.GetFloat(core::Key("Gass", prefs.GetInt("CurrentCar")));
+    Gass->SetValueWithoutNotify(Gass->maxValue);
+}
+
+void GassScript::FixedUpdate() {
+    if (!Gass) return;
+    if (Gass->value > 0.0f) {
+        Gass->SetValueWithoutNotify(Gass->value - 2.0f * eng::Time::fixedDeltaTime);
+        return;
+    }
+    if (shown_) return; // showing it once is enough
+    eng::GameObject* finish = gameObject().world().Find("EndOfGame");
+    EndOfGame* end = finish ? finish->GetComponent<EndOfGame>() : nullptr;
+    if (end && end->EndScreen) {
+        end->EndScreen->SetActive(true);
+        shown_ = true;
+    }
+}
+
+} // namespace game
+
+using game::GassScript;
+CREST_COMPONENT(GassScript) { t.Field("Gass", &GassScript::Gass); }
