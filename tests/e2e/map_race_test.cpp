@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,11 +33,12 @@ struct Output {
 };
 
 // Runs the game headless on `profile` with the commands, joined by "; ".
-Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands) {
+Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands,
+                 const std::string& extra = "") {
     std::string script;
     for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 --profile '" + profile.string() +
-                       "' --exec '" + script + "' 2>&1";
+    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 " + extra + " --profile '" +
+                       profile.string() + "' --exec '" + script + "' 2>&1";
     Output out;
     FILE* pipe = popen(line.c_str(), "r");
     if (!pipe) return out;
@@ -50,6 +53,11 @@ Output Crestline(const std::filesystem::path& profile, const std::vector<std::st
     int st = pclose(pipe);
     out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return out;
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int RewardOfLevel(int level) {
@@ -127,4 +135,30 @@ TEST_F(MapRace, ResultIsInTheStoreAfterARestart) {
     EXPECT_GT(std::stof(again.Get("TimeRecordLevel0")), 0.0f);
     EXPECT_EQ(again.Get("Level1"), "1");
     EXPECT_EQ(again.Get("Coins"), std::to_string(RewardOfLevel(0)));
+}
+
+// With ghost recording on, the record run leaves the body and both wheel
+// replays of level 0, and a slower run leaves them as they are.
+TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
+    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    for (const char* s : {"waitactive EndScreen 120", "click MainMenu", "waitscene MainMenu"}) c.push_back(s);
+    Output first = Crestline(profile, c, "--ghosts");
+    ASSERT_EQ(first.status, 0) << first.text;
+    const char* files[] = {"0save.dat", "0Fsave.dat", "0Bsave.dat"};
+    std::vector<std::string> saved;
+    for (const char* f : files) {
+        ASSERT_TRUE(std::filesystem::exists(profile / f)) << f;
+        saved.push_back(Bytes(profile / f));
+        EXPECT_GT(saved.back().size(), 1000u) << f;
+    }
+
+    std::vector<std::string> slow = {"waitscene MainMenu", "frames 1"};
+    slow.insert(slow.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    for (const char* s : {"wait 12", "drive release", "wait 3", "autopilot on", "waitactive EndScreen 120",
+                          "click MainMenu", "waitscene MainMenu"})
+        slow.push_back(s);
+    Output second = Crestline(profile, slow, "--ghosts");
+    ASSERT_EQ(second.status, 0) << second.text;
+    for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(Bytes(profile / files[i]), saved[i]) << files[i];
 }
