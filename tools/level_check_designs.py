@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""The map levels' designs and the writer of their race scenes.
+
+Each design gives a track profile (the pieces the track builder joins), the
+fuel stations, the medal thresholds and the map values; `write` turns them into
+data/scenes/<World><n>.json with the race kit of data/templates/levels (start
+line, fuel stations, deadly zones over every pit, water where the world has it,
+finish). Station and pit positions come from the profile, sampled the way
+world/TrackLine.cpp samples it.
+
+    tools/level_check_designs.py write [SCENE...]
+    tools/level_check_designs.py place SCENE SECONDS [--bin build/tools/level_check]
+    tools/level_check_designs.py calibrate SCENE [--bin build/tools/level_check]
+
+`place` drives the scene with the autopilot (through level_check) and prints
+station positions that split the drive into legs of at most SECONDS;
+`calibrate` prints medal thresholds from the autopilot's time. Paste either
+into the design, `write`, and run level_check to confirm.
+"""
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+START = (-10.0, 0.0)  # where the first piece begins
+SPAWN_X = 0.0
+START_LINE_X = 10.0
+ROAD_NEAR = -1.6  # the track builder's near road edge, where the cut face of the ground is drawn
+
+
+# ------------------------------------------------------------------ track pieces
+
+def F(n, mud=False):
+    s = {"kind": "flat", "length": n}
+    if mud:
+        s["mud"] = True
+    return s
+
+
+def H(a, wl, c):
+    return {"kind": "hills", "amplitude": a, "wavelength": wl, "count": c}
+
+
+def B(a, wl, c):
+    return {"kind": "bumps", "amplitude": a, "wavelength": wl, "count": c}
+
+
+def C(n, h):
+    return {"kind": "climb", "length": n, "height": h}
+
+
+def D(n, h):
+    return {"kind": "descent", "length": n, "height": h}
+
+
+def R(n, h, gap=0, depth=5, landing=0):
+    s = {"kind": "ramp", "length": n, "height": h}
+    if gap:
+        s.update(gap=gap, depth=depth)
+    if landing:
+        s["landing"] = landing
+    return s
+
+
+# ------------------------------------------------------------------ the levels
+# medals: (Platina, Gold, Silver, Bronze) in seconds; stations: x of each fuel
+# station (moved to the nearest level ground); cars: admitted cars on the first run.
+# The car 0 hatchback at upgrade 0 climbs about 25 degrees only with a run-up,
+# clears a 10 m pit from about 55 km/h, and stalls on tight bumps.
+
+LEVELS = {
+    "Forest1": dict(world="Forest", level=0, reward=100, seed=11, fuel=30,
+        medals=(47.9, 53.4, 60.3, 71.7),
+        stations=[222, 473],
+        segments=[F(40), H(2.5, 40, 3), F(20), C(30, 6), F(30), H(1.5, 25, 4), D(40, 6), F(20), B(0.3, 2.5, 8),
+                  F(20), R(12, 2), F(30), H(3, 50, 2), F(30), C(25, 5), H(2, 30, 2), D(30, 5), F(40)],
+        ),
+    "Forest2": dict(world="Forest", level=1, reward=120, seed=23, fuel=30,
+        medals=(60.9, 67.8, 76.7, 91.1),
+        stations=[201, 462, 667],
+        segments=[F(40), H(3, 36, 3), F(15), C(40, 8), F(20), D(30, 8), F(15), F(25, mud=True), F(40),
+                  R(14, 2.6, gap=6, depth=4, landing=16), F(25), H(2, 22, 4), F(30), C(40, 8), B(0.2, 3.2, 8),
+                  D(35, 8), F(20), H(3.5, 45, 2), F(20), R(12, 2.2), F(30), H(2.5, 30, 3), F(40)],
+        ),
+    "Port1": dict(world="Port", level=2, reward=140, seed=37, fuel=28,
+        medals=(55.2, 61.5, 69.5, 82.6),
+        stations=[239, 475],
+        segments=[F(50), R(10, 1.8), F(30), C(20, 5), F(40), D(20, 5), F(20),
+                  R(14, 2.5, gap=7, depth=6, landing=16), F(30), H(1.2, 16, 5), F(30), C(24, 7), F(35), D(24, 7),
+                  F(25), R(14, 2.8, gap=8, depth=6, landing=18), F(40), B(0.3, 2.2, 12), F(30), C(18, 4), F(25),
+                  D(18, 4), F(50)],
+        ),
+    "Port2": dict(world="Port", level=3, reward=160, seed=41, fuel=27,
+        medals=(58.3, 64.9, 73.4, 87.2),
+        stations=[219, 486, 694],
+        segments=[F(110), R(14, 2.6, gap=8, depth=6, landing=18), F(40), C(50, 7), F(30), D(30, 7), F(40),
+                  R(15, 3.0, gap=9, depth=6, landing=20), F(30), H(1.4, 20, 5), F(40), C(40, 6), F(25), C(40, 6),
+                  F(30), D(40, 12), F(40), R(16, 3.2, gap=10, depth=6, landing=20), F(35), B(0.2, 3.4, 10), F(30),
+                  R(12, 2.2), F(50)],
+        ),
+    "Canyon1": dict(world="Canyon", level=4, reward=190, seed=53, fuel=30,
+        medals=(65.3, 72.7, 82.1, 97.6),
+        stations=[228, 548, 802],
+        segments=[F(40), H(4, 50, 2), F(30), C(55, 12), F(30), D(45, 12), F(20), H(5, 60, 2), F(40),
+                  R(14, 3, gap=8, depth=10, landing=18), F(30), C(45, 10), F(25), H(2.5, 24, 3), D(40, 10), F(30),
+                  H(4, 44, 3), F(30), C(50, 9), F(40), D(50, 9), F(50)],
+        ),
+    "Canyon2": dict(world="Canyon", level=5, reward=210, seed=59, fuel=28,
+        medals=(67.6, 75.2, 85.0, 101.0),
+        stations=[233, 586, 922],
+        segments=[F(60), H(3, 40, 2), F(30), C(60, 12), F(20), D(40, 12), F(60),
+                  R(14, 3, gap=9, depth=12, landing=18), F(30), H(4, 50, 3), F(40), C(50, 10), F(20), C(50, 10),
+                  F(25), D(60, 20), F(30), R(16, 3.4, gap=11, depth=14, landing=22), F(40), H(3, 28, 4), F(40),
+                  R(14, 3, gap=9, depth=10, landing=20), F(50)],
+        ),
+    "Cliff1": dict(world="Cliff", level=6, reward=240, seed=67, fuel=28,
+        medals=(74.9, 83.4, 94.2, 112.0),
+        stations=[275, 593, 901],
+        segments=[F(110), R(14, 3, gap=10, depth=18, landing=18), F(30), C(55, 12), F(20), H(2, 24, 4), F(20),
+                  D(45, 12), F(40), R(16, 3.4, gap=11, depth=18, landing=22), F(40), B(0.2, 3.4, 10), F(40),
+                  C(50, 11), R(12, 2.4), F(25), D(40, 11), F(50), R(14, 3, gap=10, depth=18, landing=20), F(40),
+                  H(3, 34, 3), F(30), C(50, 12), F(25), D(50, 12), R(14, 3, gap=10, depth=18, landing=20), F(50)],
+        ),
+    "Cliff2": dict(world="Cliff", level=7, reward=280, seed=71, fuel=26, cars=[3, 6],
+        medals=(78.8, 87.8, 99.2, 117.9),
+        stations=[308, 628, 937],
+        segments=[F(120), R(16, 3.4, gap=12, depth=20, landing=20), F(30), C(45, 14), F(15), D(30, 8),
+                  R(14, 3.2, gap=11, depth=20, landing=20), F(30), D(40, 10), F(20), H(4, 30, 4), F(30), C(40, 11),
+                  F(15), C(40, 11), F(20), D(45, 15), R(18, 3.8, gap=14, depth=22, landing=24), F(25), D(50, 10),
+                  F(25), B(0.25, 3.4, 12), F(40), R(16, 3.4, gap=12, depth=20, landing=22), F(25), C(45, 12),
+                  F(20), D(30, 12), R(16, 3.6, gap=13, depth=22, landing=22), F(30), C(40, 10), F(50)],
+        ),
+}
+
+# ------------------------------------------------------------------ profile sampling
+
+
+def smooth(t):
+    return t * t * (3 - 2 * t)
+
+
+class Line:
+    """The ground line of a profile, as world/TrackLine.cpp samples it."""
+
+    def __init__(self, start, segments, step=0.5, lead_in=60, run_out=80):
+        self.pts = [start]
+        self.gaps = []  # (x0, x1, floor, ground, lip height)
+        for s in segments:
+            o = self.pts[-1]
+            k = s["kind"]
+            if k == "flat":
+                self.curve(o, s["length"], 4.0, lambda t: 0.0)
+            elif k in ("hills", "bumps"):
+                wl, cnt, a = s["wavelength"], s["count"], s["amplitude"]
+                self.curve(o, wl * cnt, min(step, wl / 10.0),
+                           lambda t, a=a, c=cnt: a * 0.5 * (1 - math.cos(2 * math.pi * c * t)))
+            elif k in ("climb", "descent"):
+                h = abs(s["height"]) * (1 if k == "climb" else -1)
+                self.curve(o, s["length"], step, lambda t, h=h: h * smooth(t))
+            elif k == "ramp":
+                h, kick = s["height"], s["length"]
+                self.curve(o, kick, step, lambda t, h=h: h * t * t)
+                x = o[0] + kick
+                gap, depth = s.get("gap", 0.0), s.get("depth", 5.0)
+                if gap > 0:
+                    wall = min(0.3, gap * 0.2)
+                    self.push((x + wall, o[1] - depth))
+                    self.push((x + gap - wall, o[1] - depth))
+                    self.push((x + gap, o[1] + h))
+                    self.gaps.append((x, x + gap, o[1] - depth, o[1], h))
+                    x += gap
+                land = s.get("landing", 0.0) or max(kick, 8.0)
+                self.curve((x, o[1]), land, step, lambda t, h=h: h * (1 - t) * (1 - t))
+            else:
+                raise SystemExit(f"unknown piece {k}")
+        self.end = self.pts[-1][0]
+        self.pts.insert(0, (self.pts[0][0] - lead_in, self.pts[0][1]))
+        self.pts.append((self.pts[-1][0] + run_out, self.pts[-1][1]))
+
+    def push(self, p):
+        last = self.pts[-1]
+        x = max(p[0], last[0])
+        if math.hypot(x - last[0], p[1] - last[1]) > 1e-4:
+            self.pts.append((x, p[1]))
+
+    def curve(self, o, length, dx, f):
+        n = max(1, int(math.ceil(length / dx)))
+        for k in range(1, n + 1):
+            t = k / n
+            self.push((o[0] + length * t, o[1] + f(t)))
+
+    def height(self, x):
+        pts = self.pts
+        if x <= pts[0][0]:
+            return pts[0][1]
+        if x >= pts[-1][0]:
+            return pts[-1][1]
+        lo, hi = 0, len(pts) - 1
+        while hi - lo > 1:
+            mid = (lo + hi) // 2
+            if pts[mid][0] <= x:
+                lo = mid
+            else:
+                hi = mid
+        a, b = pts[lo], pts[hi]
+        if b[0] - a[0] < 1e-6:
+            return max(a[1], b[1])
+        return a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
+
+    def slope(self, x):
+        return self.height(x + 0.5) - self.height(x - 0.5)
+
+    def in_gap(self, x, margin=0):
+        return any(g[0] - margin < x < g[1] + margin for g in self.gaps)
+
+
+# ------------------------------------------------------------------ water in the pits
+
+WATER = {  # surface, deep, foam
+    "Port": ([44, 78, 110, 255], [36, 60, 88, 255], [130, 170, 196, 255]),
+    "Cliff": ([38, 84, 128, 255], [24, 56, 92, 255], [226, 238, 244, 255]),
+    "Forest": ([62, 84, 60, 255], [40, 56, 40, 255], [110, 130, 92, 255]),
+}
+
+
+def water_level(L, floor, top):
+    """Height of the water in a pit, or None for a dry pit."""
+    if L["world"] not in WATER:
+        return None
+    if L["world"] == "Cliff":
+        return floor + 2.5  # the sea at the foot of the cliffs
+    return max(floor + 1.0, top - 1.6)
+
+
+def r2(v):
+    return round(v, 2)
+
+
+def water(L, line):
+    out = []
+    look = WATER.get(L["world"])
+    for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
+        if not look:
+            continue
+        level = water_level(L, floor, top)
+        wall = min(0.3, (x1 - x0) * 0.2)
+        a, b = x0 + wall - (x0 + x1) / 2, x1 - wall - (x0 + x1) / 2
+        h = level - floor
+        surface, deep, foam = look
+        out.append({
+            "name": f"Water{i + 1}", "position": [r2((x0 + x1) / 2), r2(floor), r2(ROAD_NEAR - 0.02)],
+            "components": [{"type": "MeshRenderer", "fields": {"sortingLayer": -29, "shapes": [
+                {"kind": "fill", "points": [[r2(a), r2(h)], [r2(b), r2(h)]], "bottom": 0, "color": surface, "color2": deep},
+                {"kind": "polygon", "points": [[r2(a), r2(h - 0.12)], [r2(b), r2(h - 0.12)], [r2(b), r2(h + 0.04)],
+                                               [r2(a), r2(h + 0.04)]], "depth": 0, "color": foam}]}}]})
+    return out
+
+
+# ------------------------------------------------------------------ scene writing
+
+def compact(o, indent=0):
+    """JSON with small leaf objects and number lists on one line."""
+    pad = "  " * indent
+    if isinstance(o, dict):
+        flat = json.dumps(o)
+        if len(flat) <= 110 and not any(isinstance(v, (dict, list)) and len(json.dumps(v)) > 60 for v in o.values()):
+            return flat
+        items = [pad + "  " + json.dumps(k) + ": " + compact(v, indent + 1).lstrip() for k, v in o.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(o, list):
+        flat = json.dumps(o)
+        if len(flat) <= 110 and all(not isinstance(v, dict) or len(json.dumps(v)) < 60 for v in o):
+            return flat
+        items = [pad + "  " + compact(v, indent + 1).lstrip() for v in o]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(o)
+
+
+def finish_x(line):
+    return line.end - 10
+
+
+def station_place(name, line, x0):
+    """The nearest firm, level ground: off pits, ramps and steep slopes; earlier rather than later."""
+    bad = lambda v: line.in_gap(v, 4) or abs(line.slope(v)) > 0.12
+    for d in range(0, 41):
+        if not bad(x0 - d):
+            return x0 - d
+        if not bad(x0 + d / 2):
+            return x0 + d / 2
+    raise SystemExit(f"{name}: no place for a station near {x0}")
+
+
+def build(name, L):
+    line = Line(START, L["segments"])
+    h = line.height
+    fx = finish_x(line)
+    objs = [{"template": "shell/LoadingScreen"}, {
+        "name": "Track",
+        "components": [{"type": "TrackBuilder", "fields": {
+            "World": L["world"], "StartX": START[0], "StartY": START[1], "Seed": L["seed"],
+            "PropDensity": L.get("props", 1.0), "Segments": L["segments"]}}]}]
+    objs.append({"name": "SpawnPoint", "position": [SPAWN_X, r2(h(SPAWN_X) + 1.3), 0]})
+    objs.append({"template": "levels/Cars"})
+    objs.append({"template": "race/RaceUI", "overrides": [
+        {"object": "InputEasy", "component": "NiceTimer", "fields": {"TimeToCheck": L["fuel"]}}]})
+    objs.append({"template": "levels/RaceCamera", "position": [SPAWN_X - 3.8, r2(h(SPAWN_X) + 2.6), -9.5]})
+    objs.append({"template": "levels/Recorders"})
+    objs.append({"template": "levels/StartGate", "position": [START_LINE_X, r2(h(START_LINE_X)), 0]})
+
+    placed = []
+    for i, want in enumerate(L["stations"]):
+        x = station_place(name, line, want)
+        if x > fx - 20:
+            raise SystemExit(f"{name}: station at {x} is past the finish")
+        placed.append(x)
+        objs.append({"template": "levels/FuelStation", "name": f"FuelStation{i + 1}", "position": [x, r2(h(x)), 0]})
+
+    for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
+        # The zone fills the lower part of a dry pit, so a car that flies over
+        # never touches it; in water the surface is deadly.
+        zh = max(1.5, (top - floor) * 0.55)
+        wl = water_level(L, floor, top)
+        if wl is not None:
+            zh = wl - floor + 0.3
+        w = x1 - x0 + 0.4
+        objs.append({
+            "template": "levels/DeadZone", "name": f"DeadZone{i + 1}",
+            "position": [r2((x0 + x1) / 2), r2(floor + zh / 2 - 0.3), 0],
+            "overrides": [
+                {"component": "BoxCollider", "fields": {"size": [r2(w), r2(zh + 0.6)]}},
+                {"component": "MeshRenderer",
+                 "fields": {"shapes": [{"kind": "quad", "size": [r2(w), r2(zh + 0.6), 0], "color": [230, 40, 40, 90]}]}}]})
+
+    m = L["medals"]
+    objs.append({"template": "levels/FinishLine", "position": [r2(fx), r2(h(fx)), 0], "overrides": [
+        {"component": "EndOfGame", "fields": {
+            "levelNum": L["level"], "NextOpenLevel": L["level"] + 1, "Win": L["reward"],
+            "Bronze": m[3], "Silver": m[2], "Gold": m[1], "Platina": m[0]}}]})
+    objs.extend(water(L, line))
+    with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
+        f.write(compact({"objects": objs}) + "\n")
+    return line, fx, placed
+
+
+# ------------------------------------------------------------------ driving through level_check
+
+def drive(binary, L, trace):
+    args = [binary, "--level", str(L["level"])] + (["--trace"] if trace else [])
+    return subprocess.run(args, capture_output=True, text=True).stdout
+
+
+def row_of(out, level):
+    rows = [r for r in out.splitlines() if r.startswith(f"| {level} |")]
+    if not rows:
+        raise SystemExit(out)
+    return [c.strip() for c in rows[0].split("|")[1:-1]]
+
+
+def place(name, seconds, binary):
+    """Drives without stations and fuel to spare; returns station x's splitting the drive evenly."""
+    L = dict(LEVELS[name], stations=[], fuel=500)
+    build(name, L)
+    out = drive(binary, L, True)
+    build(name, LEVELS[name])
+    samples = [(float(a), float(b)) for a, b in re.findall(r"clock\s+([\d.]+)\s+x\s+(-?[\d.]+)", out)]
+    cells = row_of(out, L["level"])
+    if cells[4] != "finished":
+        raise SystemExit(f"{name}: the autopilot does not finish ({cells[4]})")
+    total = samples[-1][0]
+    n = max(0, math.ceil(total / seconds) - 1)
+    xs, best, k = [], -1e9, 1
+    for clock, x in samples:
+        best = max(best, x)
+        if k <= n and clock >= k * total / (n + 1):
+            xs.append(round(best + START_LINE_X))
+            k += 1
+    return xs, total
+
+
+def calibrate(name, binary):
+    """Platina a few percent under the autopilot's time at upgrade 0, Bronze generous."""
+    build(name, LEVELS[name])
+    cells = row_of(drive(binary, LEVELS[name], False), LEVELS[name]["level"])
+    if cells[4] != "finished":
+        raise SystemExit(f"{name}: the autopilot does not finish ({cells[4]})")
+    t = float(cells[5])
+    tenth = lambda v: math.floor(v * 10) / 10
+    return t, (tenth(t * 0.97), tenth(t * 1.08), tenth(t * 1.22), tenth(t * 1.45))
+
+
+def main(argv):
+    binary = os.path.join(ROOT, "build", "tools", "level_check")
+    if "--bin" in argv:
+        i = argv.index("--bin")
+        binary = argv[i + 1]
+        del argv[i:i + 2]
+    if not argv or argv[0] not in ("write", "place", "calibrate"):
+        print(__doc__)
+        return 2
+    cmd, rest = argv[0], argv[1:]
+    if cmd == "write":
+        for name in rest or LEVELS:
+            if name not in LEVELS:
+                raise SystemExit(f"no design {name}")
+            line, fx, placed = build(name, LEVELS[name])
+            print(f"{name}: finish at {fx:.0f} m, height {min(p[1] for p in line.pts):.1f}..{max(p[1] for p in line.pts):.1f} m, "
+                  f"{len(line.gaps)} pits, stations at {placed}")
+    elif cmd == "place" and len(rest) == 2:
+        xs, total = place(rest[0], float(rest[1]), binary)
+        print(f"{rest[0]}: {total:.1f} s of driving; stations={xs}")
+    elif cmd == "calibrate" and len(rest) == 1:
+        t, m = calibrate(rest[0], binary)
+        print(f"{rest[0]}: autopilot {t:.2f} s; medals={m}")
+    else:
+        print(__doc__)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
