@@ -6,6 +6,7 @@
 //
 // --suggest adds medal thresholds derived from the autopilot's time (Platina a
 // little under it, Bronze generous), for calibrating the race scenes.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_check: the map has no level whose race scene is shipped\n");
         return 1;
     }
+    if (only >= 0 && std::none_of(levels.begin(), levels.end(), [only](const auto& l) { return l.level == only; })) {
+        std::fprintf(stderr, "level_check: no shipped level %d\n", only);
+        return 1;
+    }
     std::fputs(levelcheck::TableHeader().c_str(), stdout);
     int failed = 0, run = 0;
     std::string suggestions;
@@ -91,10 +96,6 @@ int main(int argc, char** argv) {
                           Tenth(r.time * 0.97f), Tenth(r.time * 1.10f), Tenth(r.time * 1.25f), Tenth(r.time * 1.5f));
             suggestions += buf;
         }
-    }
-    if (run == 0) {
-        std::fprintf(stderr, "level_check: no shipped level %d\n", only);
-        return 1;
     }
     if (!suggestions.empty()) std::printf("\nsuggested thresholds from these runs:\n%s", suggestions.c_str());
     std::printf("\n%d of %d levels passed\n", run - failed, run);

@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UISystem.h"
+#include "garage/NavigationS.h"
 #include "race/Checkpoint.h"
 #include "race/DeadTriggerCar.h"
 #include "race/EndOfGame.h"
@@ -102,6 +103,11 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
     if (!ReadBuildList(world, r.error)) return r;
     if (!world.LoadSceneNow("MainMenu", &r.error)) return r;
     world.Frame(kFrame);
+    auto* garage = world.FindObjectOfType<game::NavigationS>(true);
+    if (!garage || garage->CurrentViewCar != r.car) {
+        r.error = "the garage has no car " + std::to_string(r.car);
+        return r;
+    }
     if (!Click(world, "StartButton", r.error) || !Click(world, level.button, r.error)) return r;
     eng::GameObject* race = world.FindWithTag("StartRace");
     auto* raceButton = race ? race->GetComponent<eng::Button>() : nullptr;
