@@ -43,3 +43,55 @@ BENCHMARK(BM_TestTrackSecond)->Unit(benchmark::kMillisecond);
 
 static void BM_Forest1Second(benchmark::State& state) { DriveScene(state, "Forest1"); }
 BENCHMARK(BM_Forest1Second)->Unit(benchmark::kMillisecond);
+
+// A whole map race: the race scene loads, the autopilot drives from the start
+// lights to the finish. The multiple of real time is the race's game time
+// over the wall time.
+static void BM_CompleteRaceForest1(benchmark::State& state) {
+    auto profile = std::filesystem::temp_directory_path() / "crest-race-bench";
+    std::filesystem::remove_all(profile);
+    app::Options o;
+    o.headless = true;
+    o.profile = profile;
+    o.scene = "Forest1";
+    o.seed = 1;
+    app::Game game;
+    std::string error;
+    if (!game.Start(o, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game.world().System<game::Autopilot>().SetAuto(true);
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        game.world().LoadScene("Forest1");
+        game.RunFrame();
+        double start = game.world().time().time;
+        for (int i = 0; i < 60 * 180 && !game.world().Find("EndScreen"); ++i) game.RunFrame();
+        gameSeconds += game.world().time().time - start;
+    }
+    state.counters["game_s_per_race"] = gameSeconds / double(state.iterations());
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CompleteRaceForest1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_RaceSceneLoad(benchmark::State& state) {
+    auto profile = std::filesystem::temp_directory_path() / "crest-load-bench";
+    std::filesystem::remove_all(profile);
+    app::Options o;
+    o.headless = true;
+    o.profile = profile;
+    o.scene = "Forest1";
+    o.seed = 1;
+    app::Game game;
+    std::string error;
+    if (!game.Start(o, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        game.world().LoadScene("Forest1");
+        game.RunFrame();
+    }
+}
+BENCHMARK(BM_RaceSceneLoad)->Unit(benchmark::kMillisecond);

@@ -107,6 +107,7 @@ void UISystem::Forget(PointerHandler& h) {
 void UISystem::ObjectDestroyed(GameObject&) {
     // Nodes point at objects; the next layout rebuilds them.
     nodes_.clear();
+    scrollViews_ = true; // unknown until then
     for (auto& s : canvases_) s.first = s.last = 0;
 }
 
@@ -150,6 +151,9 @@ void UISystem::Layout() {
     });
     nodes_.clear();
     for (size_t i = 0; i < canvases_.size(); ++i) LayoutCanvas(i);
+    scrollViews_ = false;
+    for (const auto& n : nodes_)
+        if (n.object->GetComponent<ScrollRect>()) scrollViews_ = true;
 }
 
 void UISystem::LayoutCanvas(size_t i) {
@@ -294,6 +298,24 @@ bool UISystem::IsUnder(int node, const PointerHandler& handler) const {
 }
 
 void UISystem::BeginFrame() {
+    // With no pointer, no mouse, no typing and nothing held there is nothing to
+    // route; unless a scroll view must glide, the layout then waits for the next
+    // drawing. Headless races save a walk over every canvas each frame this way.
+    if (World::HasCurrent()) {
+        if (Input* in = World::Current().FindSystem<Input>()) {
+            in->BeginFrame();
+            if (in->pointers().empty() && pointers_.empty() && !in->mousePresent() && in->mouseWheel() == 0.0f &&
+                !focused_ && in->textEdits().empty()) {
+                if (!scrollViews_) return;
+                Layout(); // a scroll view keeps its content in bounds by the fresh layout
+                const float dt = World::Current().time().unscaledDeltaTime;
+                for (size_t i = 0; i < nodes_.size(); ++i)
+                    if (auto* sr = nodes_[i].object->GetComponent<ScrollRect>(); sr && sr->isActiveAndEnabled())
+                        sr->Tick(dt);
+                return;
+            }
+        }
+    }
     Layout();
     Route();
 }

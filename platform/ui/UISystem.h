@@ -108,6 +108,7 @@ private:
 
     RenderDevice* device_ = nullptr;
     Vec2 outputSize_{0.0f, 0.0f};
+    bool scrollViews_ = true; // the last layout met a scroll view
     TextureCache* sharedTextures_ = nullptr;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<UiRenderer> renderer_;
