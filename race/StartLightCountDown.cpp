@@ -47,6 +47,9 @@ eng::Routine StartLightCountDown::StartCountDown() {
     Lamps(2);
     CarReleased = true;
     if (m2DCarControll* car = RaceParts::Car(gameObject().world())) car->StartCount = false;
+    // Green for a moment, then the lights make room for the race.
+    co_await eng::WaitForSeconds{1.5f};
+    if (gameObject().GetComponent<eng::UIImage>()) gameObject().SetActive(false);
 }
 
 } // namespace game
