@@ -21,15 +21,7 @@ eng::Component* OptionalLinks::Find(const eng::World& world, std::string_view ty
 }
 
 bool OptionalLinks::Call(eng::Component* component, std::string_view operation, const eng::Value& argument) {
-    if (!component || !component->type()) return false;
-    const eng::ComponentType::Operation* op = component->type()->FindOperation(operation);
-    if (!op) return false;
-    std::string error;
-    if (!op->call(*component, argument, error)) {
-        eng::Log::Warning(component->type()->name + "." + std::string(operation) + ": " + error);
-        return false;
-    }
-    return true;
+    return eng::CallByName(component, operation, argument);
 }
 
 bool OptionalLinks::Call(const eng::World& world, std::string_view type, std::string_view operation,
@@ -38,17 +30,7 @@ bool OptionalLinks::Call(const eng::World& world, std::string_view type, std::st
 }
 
 bool OptionalLinks::Set(eng::Component* component, std::string_view field, const nlohmann::json& value) {
-    if (!component || !component->type()) return false;
-    const eng::ComponentType::Field* f = component->type()->FindField(field);
-    if (!f) return false;
-    eng::LoadContext context;
-    context.resolve = [](std::string_view) -> eng::GameObject* { return nullptr; };
-    std::string error;
-    if (!f->set(*component, value, context, error)) {
-        eng::Log::Warning(component->type()->name + "." + std::string(field) + ": " + error);
-        return false;
-    }
-    return true;
+    return eng::SetByName(component, field, value);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "platform/Reflect.h"
 
+#include "platform/Log.h"
 #include "platform/World.h"
 
 namespace eng {
@@ -68,6 +69,33 @@ bool FieldCodec<Event>::Read(const nlohmann::json& j, Event& out, LoadContext& c
         ev.AddBinding(std::move(binding));
     }
     out = std::move(ev);
+    return true;
+}
+
+bool CallByName(Component* component, std::string_view operation, const Value& argument) {
+    if (!component || !component->type()) return false;
+    const ComponentType::Operation* op = component->type()->FindOperation(operation);
+    if (!op) return false;
+    std::string error;
+    if (!op->call(*component, argument, error)) {
+        Log::Warning(component->type()->name + "." + std::string(operation) + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool SetByName(Component* component, std::string_view field, const nlohmann::json& value) {
+    if (!component || !component->type()) return false;
+    const ComponentType::Field* f = component->type()->FindField(field);
+    if (!f) return false;
+    LoadContext context;
+    context.file = "code";
+    context.resolve = [](std::string_view) -> GameObject* { return nullptr; };
+    std::string error;
+    if (!f->set(*component, value, context, error)) {
+        Log::Warning(component->type()->name + "." + std::string(field) + ": " + error);
+        return false;
+    }
     return true;
 }
 

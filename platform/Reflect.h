@@ -246,6 +246,12 @@ inline bool ArgFrom<std::string>(const Value& v, std::string& out) { return Valu
 template <>
 bool ArgFrom<GameObject*>(const Value& v, GameObject*& out);
 
+// Reaching a component by its registered names, for callers that do not include
+// its header (or whose partner may be missing): false when there is no such
+// operation or field, or it refused the value (logged).
+bool CallByName(Component* component, std::string_view operation, const Value& argument = {});
+bool SetByName(Component* component, std::string_view field, const nlohmann::json& value);
+
 // Describes component type T to the registry.
 template <class T>
 class TypeBuilder {

@@ -48,30 +48,11 @@ std::vector<eng::Component*> RaceLinks::All(const eng::World& world, std::string
 }
 
 bool RaceLinks::Set(eng::Component* component, std::string_view field, const nlohmann::json& value) {
-    if (!component || !component->type()) return false;
-    const eng::ComponentType::Field* f = component->type()->FindField(field);
-    if (!f) return false;
-    eng::LoadContext ctx;
-    ctx.file = "race flow";
-    ctx.resolve = [](std::string_view) -> eng::GameObject* { return nullptr; };
-    std::string error;
-    if (!f->set(*component, value, ctx, error)) {
-        eng::Log::Warning(component->type()->name + "." + std::string(field) + ": " + error);
-        return false;
-    }
-    return true;
+    return eng::SetByName(component, field, value);
 }
 
 bool RaceLinks::Call(eng::Component* component, std::string_view operation, const eng::Value& argument) {
-    if (!component || !component->type()) return false;
-    const eng::ComponentType::Operation* op = component->type()->FindOperation(operation);
-    if (!op) return false;
-    std::string error;
-    if (!op->call(*component, argument, error)) {
-        eng::Log::Warning(component->type()->name + "." + std::string(operation) + ": " + error);
-        return false;
-    }
-    return true;
+    return eng::CallByName(component, operation, argument);
 }
 
 int RaceLinks::CallAll(const eng::World& world, std::string_view type, std::string_view operation,

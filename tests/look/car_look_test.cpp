@@ -109,8 +109,12 @@ TEST(CarLook, PaintsZonesAndWindowsFromTheStore) {
         ASSERT_NE(car, nullptr) << c.name;
         world.Frame(eng::Time::fixedDeltaTime);
         EXPECT_EQ(MainColor(*car, "Body"), Color::FromHex(c.body)) << c.name;
-        if (c.paint2) EXPECT_EQ(MainColor(*car, "Paint2"), Color::FromHex(c.paint2)) << c.name;
-        if (car->FindChild("Windows")) EXPECT_EQ(MainColor(*car, "Windows"), Color::FromHex(c.windows)) << c.name;
+        if (c.paint2) {
+            EXPECT_EQ(MainColor(*car, "Paint2"), Color::FromHex(c.paint2)) << c.name;
+        }
+        if (car->FindChild("Windows")) {
+            EXPECT_EQ(MainColor(*car, "Windows"), Color::FromHex(c.windows)) << c.name;
+        }
         auto* body = car->FindChild("Body")->GetComponent<eng::MeshRenderer>();
         EXPECT_FLOAT_EQ(body->material.GetFloat("_DarkValue"), 1.0f) << c.name;
     }
