@@ -89,6 +89,10 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, kGravity)) {
     world_.SetContactListener(this);
     world_.SetDestructionListener(this);
     world_.SetAutoClearForces(false);
+    // Two substeps of 0.01 s keep every body moving less than a wheel radius per
+    // substep at the game's speeds, so continuous collision (a third of the
+    // step's cost) buys nothing here.
+    world_.SetContinuousPhysics(false);
     ResetLayerCollisions();
     bodies_.reserve(64);
     pairs_.reserve(64);

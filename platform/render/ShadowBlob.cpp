@@ -52,7 +52,7 @@ bool ShadowBlob::Probe(Vec3 from, Vec3& point, float& distance) const {
     return false;
 }
 
-void ShadowBlob::LateUpdate() {
+void ShadowBlob::ProbeGround() {
     if (ground_.empty()) return;
     const Vec3 centre = transform().position();
     for (int i = 0; i < probes; ++i) {
@@ -86,6 +86,7 @@ void ShadowBlob::BuildMesh() {
 }
 
 void ShadowBlob::Draw(DrawList& list, const CameraView&) {
+    ProbeGround();
     if (!any_ || strength_ <= 0.0f) return;
     DrawOptions o = Options();
     list.Add(verts_, indices_, Mat4::Identity(), nullptr, material.Tint(), false, sortingLayer, o);

@@ -22,7 +22,9 @@ public:
 
     ShadowBlob();
     void Awake() override;
-    void LateUpdate() override;
+    // Finds the ground under the car; done when the shadow is drawn, since
+    // nothing else needs it (headless races draw no frames).
+    void ProbeGround();
     void Draw(DrawList& list, const CameraView& camera) override;
 
     // 1 on the ground, 0 at fadeHeight and above (as of the last LateUpdate).

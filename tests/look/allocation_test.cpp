@@ -37,11 +37,11 @@ TEST_F(LookTest, SteadyTrackFramesDoNotAllocate) {
         render().Present();
     }
     EXPECT_EQ(gAllocations.load() - before, 0) << "drawing";
-    // The contact shadow probes the ground every frame.
+    // The contact shadow probes the ground every drawn frame.
     auto* shadow = world->FindObjectOfType<eng::ShadowBlob>();
     ASSERT_NE(shadow, nullptr);
     before = gAllocations.load();
-    for (int i = 0; i < 20; ++i) shadow->LateUpdate();
+    for (int i = 0; i < 20; ++i) shadow->ProbeGround();
     EXPECT_EQ(gAllocations.load() - before, 0) << "shadow";
     EXPECT_GT(shadow->strength(), 0.5f);
     EXPECT_GT(render().Stats().trianglesOut, 1000u);
