@@ -14,6 +14,7 @@
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
 #include "race/levelControl.h"
+#include "shell/LoadingScreen.h"
 
 // The shipped garage scene, driven through its buttons the way a player would.
 class MainMenuScene : public ::testing::Test {
@@ -121,4 +122,22 @@ TEST_F(MainMenuScene, ShopPanelOpensFromTheCoinsAndCloses) {
     EXPECT_TRUE(Active("ShopPanel"));
     Click("ShopClose");
     EXPECT_FALSE(Active("ShopPanel"));
+}
+
+TEST_F(MainMenuScene, ASecondLoadKeepsOneCarrierAndOneOverlayWithTheirValues) {
+    auto* carrier = game::MissionsManager::Find();
+    auto* overlay = world.FindObjectOfType<game::LoadingScreen>();
+    ASSERT_NE(carrier, nullptr);
+    ASSERT_NE(overlay, nullptr);
+    carrier->CurrentLevel = 6;
+    carrier->RevardMoney = 240;
+    overlay->Replay = true;
+    ASSERT_TRUE(world.LoadScene("MainMenu"));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(world.FindObjectsOfType<game::MissionsManager>(true).size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<game::LoadingScreen>(true).size(), 1u);
+    EXPECT_EQ(game::MissionsManager::Find(), carrier);
+    EXPECT_EQ(carrier->CurrentLevel, 6);
+    EXPECT_EQ(carrier->RevardMoney, 240);
+    EXPECT_TRUE(world.FindObjectOfType<game::LoadingScreen>()->Replay);
 }
