@@ -9,20 +9,25 @@
 #include "vehicle/Autopilot.h"
 
 namespace {
-void DriveScene(benchmark::State& state, const char* scene) {
-    auto profile = std::filesystem::temp_directory_path() / "crest-sim-bench";
+// Starts the game headless in a scene on a fresh profile; false (and the
+// benchmark skipped) when it cannot start.
+bool StartIn(app::Game& game, const char* scene, benchmark::State& state) {
+    auto profile = std::filesystem::temp_directory_path() / (std::string("crest-bench-") + scene);
     std::filesystem::remove_all(profile);
     app::Options o;
     o.headless = true;
     o.profile = profile;
     o.scene = scene;
     o.seed = 1;
-    app::Game game;
     std::string error;
-    if (!game.Start(o, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (game.Start(o, error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+void DriveScene(benchmark::State& state, const char* scene) {
+    app::Game game;
+    if (!StartIn(game, scene, state)) return;
     game.world().System<game::Autopilot>().SetAuto(true);
     int frame = 0;
     for (auto _ : state) {
@@ -48,19 +53,8 @@ BENCHMARK(BM_Forest1Second)->Unit(benchmark::kMillisecond);
 // lights to the finish. The multiple of real time is the race's game time
 // over the wall time.
 static void BM_CompleteRaceForest1(benchmark::State& state) {
-    auto profile = std::filesystem::temp_directory_path() / "crest-race-bench";
-    std::filesystem::remove_all(profile);
-    app::Options o;
-    o.headless = true;
-    o.profile = profile;
-    o.scene = "Forest1";
-    o.seed = 1;
     app::Game game;
-    std::string error;
-    if (!game.Start(o, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!StartIn(game, "Forest1", state)) return;
     game.world().System<game::Autopilot>().SetAuto(true);
     double gameSeconds = 0.0;
     for (auto _ : state) {
@@ -76,19 +70,8 @@ static void BM_CompleteRaceForest1(benchmark::State& state) {
 BENCHMARK(BM_CompleteRaceForest1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_RaceSceneLoad(benchmark::State& state) {
-    auto profile = std::filesystem::temp_directory_path() / "crest-load-bench";
-    std::filesystem::remove_all(profile);
-    app::Options o;
-    o.headless = true;
-    o.profile = profile;
-    o.scene = "Forest1";
-    o.seed = 1;
     app::Game game;
-    std::string error;
-    if (!game.Start(o, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!StartIn(game, "Forest1", state)) return;
     for (auto _ : state) {
         game.world().LoadScene("Forest1");
         game.RunFrame();
