@@ -7,17 +7,9 @@
 
 #include "tests/physics/PhysicsFixture.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
+#include "tests/support/CountingNew.h"
 
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using test_support::gAllocations;
 
 namespace physics_test {
 namespace {
