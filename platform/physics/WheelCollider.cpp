@@ -1,4 +1,5 @@
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/WheelMount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +27,7 @@ WheelCollider::WheelCollider() { isWheel_ = true; }
 void WheelCollider::Awake() { CacheMount(); }
 
 bool WheelCollider::CacheMount() {
-    Rigidbody* rb = gameObject().GetComponentInParent<Rigidbody>();
-    if (!rb) return false;
-    const Transform& rt = rb->transform();
-    mountLocal_ = rt.InverseTransformPoint(transform().position());
-    mountLocalRotation_ = (rt.rotation().Inverse() * transform().rotation()).Normalized();
+    if (!CaptureWheelMount(gameObject(), mountLocal_, mountLocalRotation_)) return false;
     mountCached_ = true;
     return true;
 }

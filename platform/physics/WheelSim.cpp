@@ -1,4 +1,5 @@
 #include "platform/physics/WheelSim.h"
+#include "platform/physics/WheelMount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +25,7 @@ constexpr float kRadPerSecToRpm = 60.0f / (2.0f * Mathf::Pi);
 void WheelSim::Awake() { CacheMount(); }
 
 bool WheelSim::CacheMount() {
-    Rigidbody* rb = gameObject().GetComponentInParent<Rigidbody>();
-    if (!rb) return false;
-    const Transform& rt = rb->transform();
-    mountLocal_ = rt.InverseTransformPoint(transform().position());
-    mountLocalRotation_ = (rt.rotation().Inverse() * transform().rotation()).Normalized();
+    if (!CaptureWheelMount(gameObject(), mountLocal_, mountLocalRotation_)) return false;
     mountCached_ = true;
     return true;
 }
