@@ -97,6 +97,23 @@ private:
         return true;
     }
     // A length-prefixed string, viewed in place.
+    // Reads three member names and records, for each position, which of `names`
+    // stands there; each name must appear exactly once.
+    bool MemberOrder(const std::string_view (&names)[3], int (&order)[3], const char* error) {
+        bool seen[3] = {false, false, false};
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t memberAt = pos_;
+            std::string_view m;
+            if (!Str(m)) return false;
+            int k = 0;
+            while (k < 3 && m != names[k]) ++k;
+            if (k == 3 || seen[k]) return Fail(memberAt, error);
+            seen[k] = true;
+            order[i] = k;
+        }
+        return true;
+    }
+
     bool Str(std::string_view& s) {
         const std::size_t at = pos_;
         std::uint32_t len = 0;
@@ -230,17 +247,7 @@ private:
         // Member position of _items, _size, _version.
         constexpr std::string_view kNames[3] = {kItemsMember, kSizeMember, kVersionMember};
         int role[3];
-        bool seen[3] = {false, false, false};
-        for (int i = 0; i < 3; ++i) {
-            const std::size_t memberAt = pos_;
-            std::string_view m;
-            if (!Str(m)) return false;
-            int k = 0;
-            while (k < 3 && m != kNames[k]) ++k;
-            if (k == 3 || seen[k]) return Fail(memberAt, "unexpected list member name");
-            seen[k] = true;
-            role[i] = k;
-        }
+        if (!MemberOrder(kNames, role, "unexpected list member name")) return false;
         std::uint8_t types[3];
         for (int i = 0; i < 3; ++i) {
             const std::size_t typeAt = pos_;
@@ -399,17 +406,7 @@ private:
             std::int32_t count;
             if (!I32(count)) return false;
             if (count != 3) return Fail(countAt, "Frame record must have 3 members");
-            bool seen[3] = {false, false, false};
-            for (int i = 0; i < 3; ++i) {
-                const std::size_t memberAt = pos_;
-                std::string_view m;
-                if (!Str(m)) return false;
-                int k = 0;
-                while (k < 3 && m != kFrameMembers[k]) ++k;
-                if (k == 3 || seen[k]) return Fail(memberAt, "unexpected Frame member name");
-                seen[k] = true;
-                fc.field[i] = k;
-            }
+            if (!MemberOrder(kFrameMembers, fc.field, "unexpected Frame member name")) return false;
             for (int i = 0; i < 3; ++i) {
                 const std::size_t typeAt = pos_;
                 std::uint8_t t;
