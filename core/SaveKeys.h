@@ -99,9 +99,7 @@ struct KeyDef {
     X(TimeRecordLevel, "TimeRecordLevel", Float, Numbered, "0", "Per level: best time in seconds; 0 = no record.")     \
     X(MedalLevel, "MedalLevel", Int, Numbered, "0", "Per level: medal of the record run, 1 bronze to 4 platinum.")     \
     X(LevelType, "LevelType", String, Plain, "", "Ground kind of the race about to be played (Dirt, Gravi, Snow).")    \
-    X(WatherParticles, "WatherParticles", Int, Plain, "0",                                                             \
-      "Weather of the race about to be played: 0 sun, 1 rain, "                                                        \
-      "2 snow.")                                                                                                       \
+    X(WatherParticles, "WatherParticles", Int, Plain, "0", "Weather of the coming race: 0 sunny, 1 rain, 2 snow.")     \
     X(Wather, "Wather", Int, Plain, "0", "Sky of the race about to be played: 0 sunny, 1 rainy.")                      \
     X(Mission, "Mission", Int, BossMission, "0", "Per boss and mission: 1 = level mission completed.")                 \
     X(Boss, "Boss", Int, Numbered, "0", "Per boss: 1 = beaten.")                                                       \
