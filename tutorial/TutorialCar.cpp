@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -35,11 +35,11 @@ void TutorialCar::TuneFromUpgrades() {
     CU = CarUpgrades::Instance();
     if (!CU) eng::Log::Error("tutorial car: no upgrade table in the scene; the model's own values stay");
     if (const Upgrades* r = CU ? CU->Record(CarID, false) : nullptr) {
-        core::SaveStore& store = core::Prefs();
-        const int engine = store.GetInt(core::Key("EngineU", CarID));
-        const int suspension = store.GetInt(core::Key("SuspentionU", CarID));
-        const int wheels = store.GetInt(core::Key("WheelsU", CarID));
-        const int accel = store.GetInt(core::Key("AccelU", CarID));
+        using core::keys::UpgradeKind;
+        const int engine = core::keys::UpgradeLevel(CarID, UpgradeKind::Engine);
+        const int suspension = core::keys::UpgradeLevel(CarID, UpgradeKind::Suspention);
+        const int wheels = core::keys::UpgradeLevel(CarID, UpgradeKind::Wheels);
+        const int accel = core::keys::UpgradeLevel(CarID, UpgradeKind::Accel);
         TopSpeed = Upgrades::Tuned(r->TopSpeedMIN, r->TopSpeedMAX, engine);
         Spring = Upgrades::Tuned(r->SpringMIN, r->SpringMAX, suspension);
         Damper = Upgrades::Tuned(r->DamperMIN, r->DamperMAX, suspension);

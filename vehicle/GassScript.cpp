@@ -1,7 +1,6 @@
 #include "vehicle/GassScript.h"
 
-#include "core/Keys.h"
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/ui/Slider.h"
@@ -11,8 +10,7 @@ namespace game {
 
 void GassScript::Start() {
     if (!Gass) return;
-    core::SaveStore& prefs = core::Prefs();
-    Gass->maxValue = prefs.GetFloat(core::Key("Gass", prefs.GetInt("CurrentCar")));
+    Gass->maxValue = core::keys::FuelCapacity(core::keys::CurrentCar());
     Gass->SetValueWithoutNotify(Gass->maxValue);
 }
 

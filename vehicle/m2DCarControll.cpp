@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -63,11 +63,11 @@ void m2DCarControll::TuneFromUpgrades() {
         eng::Log::Error("car '" + gameObject().name + "': no upgrade table; the model's own values stay");
         return;
     }
-    core::SaveStore& store = core::Prefs();
-    int accel = store.GetInt(core::Key("AccelU", CarID));
-    int engine = store.GetInt(core::Key("EngineU", CarID));
-    int suspension = store.GetInt(core::Key("SuspentionU", CarID));
-    int wheels = store.GetInt(core::Key("WheelsU", CarID));
+    using core::keys::UpgradeKind;
+    int accel = core::keys::UpgradeLevel(CarID, UpgradeKind::Accel);
+    int engine = core::keys::UpgradeLevel(CarID, UpgradeKind::Engine);
+    int suspension = core::keys::UpgradeLevel(CarID, UpgradeKind::Suspention);
+    int wheels = core::keys::UpgradeLevel(CarID, UpgradeKind::Wheels);
 
     if (const Upgrades* r = CU->Record(CarID, false)) {
         MaxTorque = Upgrades::Tuned(r->TorqueMIN, r->TorqueMAX, accel);
