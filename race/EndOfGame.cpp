@@ -1,6 +1,6 @@
 #include "race/EndOfGame.h"
 
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
@@ -14,7 +14,6 @@
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
 #include "vehicle/CameraFollow.h"
-#include "vehicle/CarUpgrades.h"
 #include "vehicle/TouchButton.h"
 
 namespace game {
@@ -138,16 +137,13 @@ void EndOfGame::Start() {
     Show(CupReward00, false);
 
     core::SaveStore& prefs = core::Prefs();
-    NextLevel = prefs.GetInt(core::Key("Level", NextOpenLevel)) == 1;
+    NextLevel = core::keys::LevelOpen(NextOpenLevel, prefs);
     Show(EndScreen, false);
     Show(CupScreen, false);
     StopEverithing = false;
 
-    // The car that races, as the upgrade table took it from the garage.
-    const CarUpgrades* table = gameObject().world().FindObjectOfType<CarUpgrades>(true);
-    const int car = table ? table->CurrentCarID : prefs.GetInt("CurrentCar");
-    WinCof = float(prefs.GetInt(core::Key("TopDecalBonus", car)) + prefs.GetInt(core::Key("SideDecalBonus", car)) +
-                   prefs.GetInt(core::Key("RimBonus", car)));
+    // The car that races, as the garage stored it for the race.
+    WinCof = float(core::keys::RewardBonusPercent(core::keys::CurrentCar(prefs), prefs));
 }
 
 // ---------------------------------------------------------------- finish
@@ -180,12 +176,9 @@ void EndOfGame::EndScreenOperation() {
     daily.SaveMissionProgress();
 
     // 3. The first finish of a level raises the car's level.
-    const core::Key recordKey("TimeRecordLevel", levelNum);
-    const int car = prefs.GetInt("CurrentCar");
-    if (prefs.GetFloat(recordKey) == 0.0f) {
-        const core::Key carLevel("CarLvl", car);
-        prefs.SetInt(carLevel, prefs.GetInt(carLevel) + 1);
-    }
+    const int car = core::keys::CurrentCar(prefs);
+    if (core::keys::RecordTime(levelNum, prefs) == 0.0f)
+        core::keys::SetCarLevelPoints(car, core::keys::CarLevelPoints(car, prefs) + 1, prefs);
 
     // 4. Result screen up, race controls away.
     Show(MissionComplite, false);
@@ -199,23 +192,23 @@ void EndOfGame::EndScreenOperation() {
     const float t = NT ? NT->timer : 0.0f;
     const core::NededMedal medal = MedalFor(t, Silver, Gold, Platina);
     Medal = int(medal);
-    const float record = prefs.GetFloat(recordKey);
+    const float record = core::keys::RecordTime(levelNum, prefs);
     if (record > t || record == 0.0f) {
-        prefs.SetFloat(recordKey, t);
+        core::keys::SetRecordTime(levelNum, t, prefs);
         NewRecord = true;
         SaveGhostRecord();
-        prefs.SetInt(core::Key("MedalLevel", levelNum), Medal + 1);
+        core::keys::SetRecordMedal(levelNum, Medal + 1, prefs);
     }
 
     // 6-7.
-    if (RecordTime) RecordTime->text = core::TimeText(prefs.GetFloat(recordKey));
+    if (RecordTime) RecordTime->text = core::TimeText(core::keys::RecordTime(levelNum, prefs));
     if (CurrentTime) CurrentTime->text = NT ? NT->FinalTime : core::TimeText(t);
     StartCoroutine(MedalsAnimations());
 
     // 8-11.
     MissionJudgement(t);
     PayReward();
-    if (!NextLevel) prefs.SetInt(core::Key("Level", NextOpenLevel), 1);
+    if (!NextLevel) core::keys::SetLevelOpen(NextOpenLevel, prefs);
     if (auto* count = Reward00 ? Reward00->GetComponent<eng::Animator>() : nullptr) count->Rebind();
     Rewareded = true;
 }
@@ -223,10 +216,9 @@ void EndOfGame::EndScreenOperation() {
 void EndOfGame::MissionJudgement(float t) {
     if (!MM || !MM->MissionLevel || MM->nTime == 0.0f) return;
     core::SaveStore& prefs = core::Prefs();
-    const core::Key missionKey = core::MissionKey(MM->BossNumber, MM->MissNum);
-    if (prefs.GetInt(missionKey) != 0) return;
+    if (core::keys::MissionCompleted(MM->BossNumber, MM->MissNum, prefs)) return;
     if (!MissionDone(MM->MissionType, core::NededMedal(Medal), t, MM->nTime, ObjectDestroed, MM->nObjects)) return;
-    prefs.SetInt(missionKey, 1);
+    core::keys::SetMissionCompleted(MM->BossNumber, MM->MissNum, prefs);
     MissionPrize = MM->RevardMoney;
     MissionComplited = true;
     Show(ReplayButton, false);
@@ -238,32 +230,35 @@ void EndOfGame::PayReward() {
     WinE = 0.0f;
     const float paid = RewardWithBonus(Win, WinCof);
     WinE = paid;
+    core::keys::SetLastReward(paid, prefs);
     ReportDeed(core::RoundHalfEven(paid), core::MissionType::EarnMoney, core::MissionCountType::Any);
     SetLabel(Reward00, core::NumberText(paid));
-    prefs.SetInt("Coins", core::RoundHalfEven(float(prefs.GetInt("Coins")) + paid) + MissionPrize);
+    core::keys::SetCoins(core::RoundHalfEven(float(core::keys::Coins(prefs)) + paid) + MissionPrize, prefs);
 }
 
 void EndOfGame::DoubleReward() {
-    // Only a paid reward doubles, and only once.
-    if (!Rewareded || WinE <= 0.0f) return;
-    const float won = WinE;
+    // Only a paid reward doubles, and only once; the stored amount is the one
+    // the advert pays, so a reward left over from an earlier race pays nothing here.
+    core::SaveStore& prefs = core::Prefs();
+    const float won = core::keys::LastReward(prefs);
+    if (!Rewareded || won <= 0.0f) return;
     DailyMissionsManager& daily = DailyMissionsManager::Instance();
     daily.MissionCountUpdate(1, core::MissionType::GetDoubleReward, core::MissionCountType::Any);
     daily.MissionCountUpdate(core::RoundHalfEven(won), core::MissionType::EarnMoney, core::MissionCountType::Any);
     daily.SaveMissionProgress();
-    core::SaveStore& prefs = core::Prefs();
-    prefs.SetInt("Coins", prefs.GetInt("Coins") + core::RoundHalfEven(won));
+    core::keys::SetCoins(core::keys::Coins(prefs) + core::RoundHalfEven(won), prefs);
     SetLabel(Reward00, core::NumberText(2.0f * won));
     WinE = 0.0f;
+    core::keys::SetLastReward(0.0f, prefs);
 }
 
 void EndOfGame::SaveGhostRecord() {
     core::SaveStore& prefs = core::Prefs();
-    if (prefs.GetInt("GhostRecording") != 1) return;
+    if (!core::keys::GhostRecording(prefs)) return;
     eng::World& world = gameObject().world();
     RaceLinks::CallAll(world, "ReplaySystem", "SaveReplay");
     const int level = MM ? MM->CurrentLevel : levelNum;
-    prefs.SetInt(core::Key("GhostIDRecord", level), prefs.GetInt("CurrentCar"));
+    core::keys::SetGhostCar(level, core::keys::CurrentCar(prefs), prefs);
     RaceLinks::CallAll(world, "WheelReplay", "SaveReplay");
 }
 

@@ -74,7 +74,7 @@ public:
     bool NextLevel = false;
     float Win = 0.0f;
     float WinCof = 0.0f;
-    float WinE = 0.0f;  // the paid reward, until a double reward takes it
+    float WinE = 0.0f;  // the paid reward, until a double reward takes it (stored as the key WinE too)
     int MissionPrize = 0;
     float Bronze = 0.0f;
     float Silver = 0.0f;
