@@ -1,6 +1,6 @@
 #include "race/Checkpoint.h"
 
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "daily/DailyMissionsManager.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -30,7 +30,7 @@ void Checkpoint::Start() {
             ELL = &dynamic_cast<eng::Component*>(run)->gameObject();
     LoongLevel = ELL != nullptr;
     if (LoongLevel && !GL) GL = FirstWith(world, "GasLoong");
-    audioOn = core::Prefs().GetInt("SFX") != 1;
+    audioOn = !core::keys::SoundEffectsOff();
     if (!NT) NT = world.FindObjectOfType<NiceTimer>(true);
     ShowMaterial(GassFull);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "vehicle/m2DCarControll.h"
@@ -17,7 +17,7 @@ void StartLevel::Awake() {
     if (!SpawnPoint) eng::Log::Error("race scene without a spawn point; the car starts at the scene's start object");
     const eng::Vec3 at = (SpawnPoint ? SpawnPoint : &gameObject())->transform().position();
 
-    int car = Test ? TestCar : core::Prefs().GetInt("CurrentCar");
+    int car = Test ? TestCar : core::keys::CurrentCar();
     if (car < 0 || car >= int(Cars.size())) {
         // A damaged or foreign save must not leave the race without a car.
         eng::Log::Error("no car model " + std::to_string(car) + " in this race scene; racing car 0");

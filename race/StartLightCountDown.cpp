@@ -1,6 +1,6 @@
 #include "race/StartLightCountDown.h"
 
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/render/Renderer.h"
@@ -12,7 +12,7 @@
 namespace game {
 
 void StartLightCountDown::StartCount() {
-    audioOn = core::Prefs().GetInt("SFX") != 1;
+    audioOn = !core::keys::SoundEffectsOff();
     StartCoroutine(StartCountDown());
 }
 

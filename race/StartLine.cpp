@@ -1,7 +1,6 @@
 #include "race/StartLine.h"
 
-#include "core/Keys.h"
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -46,7 +45,7 @@ void StartLine::Start() {
     cup_ = EG->IsCupRace();
     boss_ = cup_ && EG->IsBossCup();
     if (!cup_) return;
-    const float record = core::Prefs().GetFloat(core::Key("TimeRecordLevel", EG->levelNum));
+    const float record = core::keys::RecordTime(EG->levelNum);
     const MissionsManager* carrier = MissionsManager::Find();
     DressOponents(boss_, carrier ? carrier->BossNumber : 0);
     DrawOponentTimes(record, boss_);

@@ -1,6 +1,6 @@
 #include "race/levelControl.h"
 
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
@@ -36,13 +36,13 @@ std::string levelControl::SceneName(core::levelNames world, int sceneNumber) {
 
 int levelControl::GarageCarId() const {
     // The showroom car; without a garage, the car chosen to race.
-    return NS ? NS->CurrentIDcar : core::Prefs().GetInt("CurrentCar");
+    return NS ? NS->CurrentIDcar : core::keys::CurrentCar();
 }
 
 void levelControl::PrepareLevel() {
     eng::World& world = gameObject().world();
     core::SaveStore& prefs = core::Prefs();
-    const float record = prefs.GetFloat(core::Key("TimeRecordLevel", levelNum));
+    const float record = core::keys::RecordTime(levelNum, prefs);
 
     // 1-2. The car restriction holds only until the level is first finished.
     CarDepend = record == 0.0f;
@@ -72,16 +72,16 @@ void levelControl::PrepareLevel() {
     }
 
     // 7-8. Weather and ground for the race scene; a random sky decides both.
-    prefs.SetInt("WatherParticles", int(WeatherParticles));
-    prefs.SetString("LevelType", core::NameOf(TypeParticles));
+    core::keys::SetRaceWeather(int(WeatherParticles), prefs);
+    core::keys::SetRaceGround(core::NameOf(TypeParticles), prefs);
     switch (Sky) {
-    case core::SkyBoxSet::Sunn: prefs.SetInt("Wather", 0); break;
-    case core::SkyBoxSet::Rain: prefs.SetInt("Wather", 1); break;
+    case core::SkyBoxSet::Sunn: core::keys::SetRaceSky(0, prefs); break;
+    case core::SkyBoxSet::Rain: core::keys::SetRaceSky(1, prefs); break;
     case core::SkyBoxSet::Random: {
         const int d = eng::Random::Instance().Range(0, 2);
-        prefs.SetInt("Wather", d);
-        prefs.SetInt("WatherParticles", d == 1 ? 1 : 0);
-        prefs.SetString("LevelType", d == 1 ? "Gravi" : "Dirt");
+        core::keys::SetRaceSky(d, prefs);
+        core::keys::SetRaceWeather(d == 1 ? 1 : 0, prefs);
+        core::keys::SetRaceGround(d == 1 ? "Gravi" : "Dirt", prefs);
         break;
     }
     }
