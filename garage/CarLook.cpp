@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -69,15 +69,14 @@ void CarLook::Paint(const std::vector<eng::ObjectRef>& objects, eng::Color color
 
 void CarLook::Refresh() {
     core::SaveStore& prefs = core::Prefs();
-    const int c1 = prefs.GetInt(core::Key("CarColor1", CarID));
-    const int c2 = prefs.GetInt(core::Key("CarColor2", CarID));
+    const int c1 = core::keys::CarColor1(CarID, prefs);
+    const int c2 = core::keys::CarColor2(CarID, prefs);
     Paint(Zone1, PaletteColor(c1), DarkValue);
     Paint(Zone2, PaletteColor(MaterialSize >= 2 ? c2 : c1), DarkValue);
-    core::Key tintKey("TintColor", CarID);
-    Paint(Windows, PaletteColor(prefs.HasKey(tintKey) ? prefs.GetInt(tintKey) : kDefaultTint), 1.0f);
+    Paint(Windows, PaletteColor(core::keys::TintColor(CarID, prefs).value_or(kDefaultTint)), 1.0f);
     // The vinyl layers' colours ride on the paint materials.
-    const eng::Color top = PaletteColor(prefs.GetInt(core::Key("VinilTopColor", CarID)));
-    const eng::Color side = PaletteColor(prefs.GetInt(core::Key("VinilSideColor", CarID)));
+    const eng::Color top = PaletteColor(core::keys::VinilTopColor(CarID, prefs));
+    const eng::Color side = PaletteColor(core::keys::VinilSideColor(CarID, prefs));
     std::vector<eng::Renderer*> renderers;
     for (const auto* zone : {&Zone1, &Zone2})
         for (const eng::ObjectRef& ref : *zone)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Enums.h"
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
@@ -36,8 +36,8 @@ NavigationS* NavigationS::Find() {
 
 void NavigationS::Awake() {
     auto& prefs = core::Prefs();
-    prefs.SetInt("Car0", 1); // the first car is always owned
-    int chosen = prefs.GetInt("CurrentCar");
+    core::keys::SetCarOwned(0, prefs); // the first car is always owned
+    int chosen = core::keys::CurrentCar(prefs);
     if (chosen < 0 || chosen >= int(CarsMenu.size())) {
         // Only a damaged or hand-edited store gets here; show the first car and
         // leave the key to the next choice.
@@ -53,14 +53,14 @@ void NavigationS::Start() {
     eng::World& world = gameObject().world();
 
     // A damaged count must neither overflow nor hold the advert back for ever.
-    int arrivals = std::clamp(prefs.GetInt("NextAds"), 0, kAdsEvery) + 1;
-    prefs.SetInt("NextAds", arrivals);
+    int arrivals = std::clamp(core::keys::NextAds(prefs), 0, kAdsEvery) + 1;
+    core::keys::SetNextAds(arrivals, prefs);
     if (arrivals >= kAdsEvery) {
         ShowInterstitial();
-        prefs.SetInt("NextAds", 0);
+        core::keys::SetNextAds(0, prefs);
     }
 
-    if (prefs.GetInt("Tutorial") == 0) {
+    if (core::keys::TutorialStage(prefs) == 0) {
         OptionalLinks::Call(world, "RewardTimeCheck", "ResetTime");
         OptionalLinks::Call(world, "RewarDailyCheck", "ResetAll");
         eng::GameObject* nameWindow = ChangeNameTut ? ChangeNameTut : world.FindIncludingInactive("PlayerNameWindow");
@@ -69,8 +69,8 @@ void NavigationS::Start() {
 
     if (LoadingScreen* loading = LoadingScreen::Find()) loading->CloseLoading();
 
-    prefs.SetInt("CarGr0", 1);
-    prefs.SetInt("Level0", 1);
+    core::keys::SetCarGroupOpen(0, prefs);
+    core::keys::SetLevelOpen(0, prefs);
 
     CurrentIDcar = ShownCarId();
     TellDailyMissionsCar();
@@ -135,14 +135,14 @@ void NavigationS::NexCarRimSet() {
     int group = 0;
     if (showroom_)
         if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) group = id->CarGroupID;
-    bool open = prefs.GetInt(core::Key("CarGr", group)) == 1;
-    bool owned = prefs.GetInt(core::Key("Car", ShownCarId())) == 1;
+    bool open = core::keys::CarGroupOpen(group, prefs);
+    bool owned = core::keys::CarOwned(ShownCarId(), prefs);
     Show(LockedButton, !open);
     Show(BuyButton, open && !owned);
     Show(StartButton, open && owned);
     if (CarPrice) {
         CarPrice->gameObject().SetActive(open && !owned);
-        CarPrice->text = core::NumberText(prefs.GetInt(core::Key("CarPrice", CurrentViewCar)));
+        CarPrice->text = core::NumberText(core::keys::CarPrice(CurrentViewCar, prefs));
     }
 }
 
@@ -150,16 +150,16 @@ void NavigationS::CarBuy() {
     if (!showroom_) return;
     auto& prefs = core::Prefs();
     CurrentIDcar = ShownCarId();
-    int price = prefs.GetInt(core::Key("CarPrice", CurrentIDcar));
-    int coins = prefs.GetInt("Coins");
+    int price = core::keys::CarPrice(CurrentIDcar, prefs);
+    int coins = core::keys::Coins(prefs);
     if (coins < price) {
         PlaySound("ClickPlay", "Click");
         OpenShop();
         return;
     }
     ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
-    prefs.SetInt("Coins", coins - price);
-    prefs.SetInt(core::Key("Car", CurrentIDcar), 1);
+    core::keys::SetCoins(coins - price, prefs);
+    core::keys::SetCarOwned(CurrentIDcar, prefs);
     NexCarRimSet();
     CoinsUpdate();
     SetCurCar();
@@ -173,13 +173,13 @@ void NavigationS::PlaySound(std::string_view operation, std::string_view clip) c
 }
 
 void NavigationS::SetCurCar() {
-    core::Prefs().SetInt("CurrentCar", CurrentViewCar);
+    core::keys::SetCurrentCar(CurrentViewCar);
     CurrentIDcar = ShownCarId();
     TellDailyMissionsCar();
 }
 
 void NavigationS::GetCurCar() {
-    int chosen = core::Prefs().GetInt("CurrentCar");
+    int chosen = core::keys::CurrentCar();
     if (chosen < 0 || chosen >= int(CarsMenu.size())) chosen = 0;
     ShowCar(chosen);
     CurrentViewCar = chosen;
@@ -188,7 +188,7 @@ void NavigationS::GetCurCar() {
 }
 
 void NavigationS::CoinsUpdate() {
-    if (Coins) Coins->text = core::NumberText(core::Prefs().GetInt("Coins"));
+    if (Coins) Coins->text = core::NumberText(core::keys::Coins());
 }
 
 void NavigationS::OpenCloseMenu(int OpenNum) {
@@ -206,7 +206,7 @@ void NavigationS::StarLevel() {
     CU = CarUpgrades::Instance();
     if (CU) CU->SetCarID(ShownCarId());
     const MapNavigation* map = gameObject().GetComponent<MapNavigation>();
-    prefs.SetInt("CurrentCar", CurrentViewCar);
+    core::keys::SetCurrentCar(CurrentViewCar, prefs);
     if (!map || map->LevelName.empty()) {
         eng::Log::Error("the race button found no chosen level on the map");
         return;

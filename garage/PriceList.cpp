@@ -1,6 +1,6 @@
 #include "garage/PriceList.h"
 
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "garage/CarCatalog.h"
 #include "platform/Log.h"
@@ -28,12 +28,13 @@ void PriceList::SeedPrices() const {
     auto& prefs = core::Prefs();
     for (int i = 0; i < int(Prices.size()); ++i) {
         const Price& p = Prices[size_t(i)];
-        if (prefs.GetInt(core::Key("CarPrice", i)) == 0) prefs.SetInt(core::Key("CarPrice", i), p.CarPrice);
-        if (prefs.GetInt(core::Key("EnginePrice", i)) == 0) {
-            prefs.SetInt(core::Key("EnginePrice", i), p.EnginePrice);
-            prefs.SetInt(core::Key("SuspentionPrice", i), p.SuspentionPrice);
-            prefs.SetInt(core::Key("WheelsPrice", i), p.WheelsPrice);
-            prefs.SetInt(core::Key("AccelPrice", i), p.AccelPrice);
+        using core::keys::UpgradeKind;
+        if (core::keys::CarPrice(i, prefs) == 0) core::keys::SetCarPrice(i, p.CarPrice, prefs);
+        if (core::keys::UpgradePrice(i, UpgradeKind::Engine, prefs) == 0) {
+            core::keys::SetUpgradePrice(i, UpgradeKind::Engine, p.EnginePrice, prefs);
+            core::keys::SetUpgradePrice(i, UpgradeKind::Suspention, p.SuspentionPrice, prefs);
+            core::keys::SetUpgradePrice(i, UpgradeKind::Wheels, p.WheelsPrice, prefs);
+            core::keys::SetUpgradePrice(i, UpgradeKind::Accel, p.AccelPrice, prefs);
         }
     }
 }
