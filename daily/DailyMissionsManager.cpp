@@ -1,6 +1,6 @@
 #include "daily/DailyMissionsManager.h"
 
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -33,7 +33,7 @@ void DailyMissionsManager::Awake() {
 
 void DailyMissionsManager::EnsureLoaded() {
     if (loaded_) return;
-    if (!core::Prefs().HasKey("m1mt"))
+    if (!core::keys::HasDailyMissions())
         SetDailyMissionsFirst();
     else
         LoadMissionProgress();
@@ -70,15 +70,15 @@ void DailyMissionsManager::MissionCountUpdate(int c, core::MissionType mT, Missi
 void DailyMissionsManager::SaveMissionProgress() {
     // Saving before the slots were read would write zeros over the stored progress.
     EnsureLoaded();
-    for (int n = 1; n <= 3; ++n) core::Prefs().SetInt(core::SlotKey(n, "Count"), mCount[size_t(n)]);
+    for (int n = 1; n <= 3; ++n) core::keys::SetSlotProgress(n, mCount[size_t(n)]);
 }
 
 void DailyMissionsManager::LoadMissionProgress() {
     auto& prefs = core::Prefs();
-    for (int n = 1; n <= 3; ++n) mCount[size_t(n)] = prefs.GetInt(core::SlotKey(n, "Count"));
+    for (int n = 1; n <= 3; ++n) mCount[size_t(n)] = core::keys::SlotProgress(n, prefs);
     loaded_ = true;
     for (int n = 1; n <= 3; ++n) {
-        auto kind = core::ParseEnum<core::MissionType>(prefs.GetString(core::SlotKey(n, "mt")));
+        auto kind = core::ParseEnum<core::MissionType>(core::keys::SlotKind(n, prefs));
         if (!kind) {
             eng::Log::Warning("daily mission slot " + std::to_string(n) + " holds no mission kind");
             return;
@@ -86,7 +86,7 @@ void DailyMissionsManager::LoadMissionProgress() {
         mt[size_t(n)] = *kind;
     }
     for (int n = 1; n <= 3; ++n) {
-        auto qualifier = core::ParseEnum<MissionCountType>(prefs.GetString(core::SlotKey(n, "mct")));
+        auto qualifier = core::ParseEnum<MissionCountType>(core::keys::SlotQualifier(n, prefs));
         if (!qualifier) {
             eng::Log::Warning("daily mission slot " + std::to_string(n) + " holds no qualifier");
             return;
@@ -94,32 +94,32 @@ void DailyMissionsManager::LoadMissionProgress() {
         mct[size_t(n)] = *qualifier;
     }
     for (int n = 1; n <= 3; ++n) {
-        missionCount[size_t(n)] = prefs.GetInt(core::SlotKey(n, "CountM"));
-        missionAddCount[size_t(n)] = prefs.GetInt(core::SlotKey(n, "AddCountM"));
-        prize[size_t(n)] = prefs.GetInt(core::SlotKey(n, "Prize"));
+        missionCount[size_t(n)] = core::keys::SlotTarget(n, prefs);
+        missionAddCount[size_t(n)] = core::keys::SlotBinding(n, prefs);
+        prize[size_t(n)] = core::keys::SlotPrize(n, prefs);
     }
 }
 
 void DailyMissionsManager::ResetMissionProgress() {
     auto& prefs = core::Prefs();
     for (int n = 1; n <= 3; ++n) {
-        prefs.SetInt(core::Key("mStat", n), 0);
-        prefs.SetInt(core::SlotKey(n, "Count"), 0);
-        prefs.SetString(core::SlotKey(n, "mt"), "");
-        prefs.SetString(core::SlotKey(n, "mct"), "");
-        prefs.SetInt(core::SlotKey(n, "CountM"), 0);
-        prefs.SetInt(core::SlotKey(n, "AddCountM"), 0);
-        prefs.SetInt(core::SlotKey(n, "Prize"), 0);
+        core::keys::SetSlotPrizeTaken(n, false, prefs);
+        core::keys::SetSlotProgress(n, 0, prefs);
+        core::keys::SetSlotKind(n, "", prefs);
+        core::keys::SetSlotQualifier(n, "", prefs);
+        core::keys::SetSlotTarget(n, 0, prefs);
+        core::keys::SetSlotBinding(n, 0, prefs);
+        core::keys::SetSlotPrize(n, 0, prefs);
     }
 }
 
 void DailyMissionsManager::WriteSlot(int slot, const DailyMissionBase& e) {
     auto& prefs = core::Prefs();
-    prefs.SetString(core::SlotKey(slot, "mt"), core::NameOf(e.missionType));
-    prefs.SetString(core::SlotKey(slot, "mct"), core::NameOf(e.missionCountType));
-    prefs.SetInt(core::SlotKey(slot, "CountM"), e.missionCount);
-    prefs.SetInt(core::SlotKey(slot, "AddCountM"), e.missionAddCount);
-    prefs.SetInt(core::SlotKey(slot, "Prize"), e.Prize);
+    core::keys::SetSlotKind(slot, core::NameOf(e.missionType), prefs);
+    core::keys::SetSlotQualifier(slot, core::NameOf(e.missionCountType), prefs);
+    core::keys::SetSlotTarget(slot, e.missionCount, prefs);
+    core::keys::SetSlotBinding(slot, e.missionAddCount, prefs);
+    core::keys::SetSlotPrize(slot, e.Prize, prefs);
 }
 
 void DailyMissionsManager::SetDailyMissionsFirst() {
