@@ -1,6 +1,6 @@
 #include "progression/MissionsManager.h"
 
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 
@@ -14,7 +14,7 @@ void MissionsManager::Awake() {
 
 void MissionsManager::Start() {
     // The language is stored as a name; read as an integer it is always 0 (English).
-    CurrentLocalisation = core::Prefs().GetInt("Localis");
+    CurrentLocalisation = core::Prefs().GetInt(core::keys::kLocalis.Of());
 }
 
 MissionsManager* MissionsManager::Find() {

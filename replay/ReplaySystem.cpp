@@ -1,7 +1,6 @@
 #include "replay/ReplaySystem.h"
 
-#include "core/Keys.h"
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/World.h"
@@ -37,7 +36,7 @@ void Save(const std::filesystem::path& file, const std::vector<Frame>& frames, i
 }
 } // namespace
 
-bool GhostRecordingOn() { return core::Prefs().GetInt("GhostRecording") == 1; }
+bool GhostRecordingOn() { return core::keys::GhostRecording(); }
 
 std::filesystem::path ReplayPath(int level, const std::string& side) {
     return eng::Paths::PersistentData() / (std::to_string(level) + side + "save.dat");
@@ -129,7 +128,7 @@ void StopRecording::OnTriggerEnter(eng::Collider&) {
 
 void GhostActivation::Start() {
     CurrentLevel = CarrierLevel();
-    GhostID = core::Prefs().GetInt(core::Key("GhostIDRecord", CurrentLevel));
+    GhostID = core::keys::GhostCar(CurrentLevel);
 }
 
 void GhostActivation::GhostActive() {

@@ -1,6 +1,6 @@
 #include "shell/Logo.h"
 
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "shell/Fade.h"
@@ -20,7 +20,7 @@ eng::Routine Logo::LogoAnim() {
     }
     co_await eng::WaitForSeconds{0.25f};
     co_await eng::WaitForSeconds{WaitTime};
-    gameObject().world().LoadScene(core::Prefs().GetInt("Tutorial") != 0 ? "MainMenu" : "Tutorial");
+    gameObject().world().LoadScene(core::keys::TutorialStage() != 0 ? "MainMenu" : "Tutorial");
 }
 
 eng::Routine Logo::LogoDest() {

@@ -1,6 +1,7 @@
 #include "shell/WualitySetttings.h"
 
 #include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/i18n/Localization.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -23,14 +24,14 @@ bool WualitySetttings::IsUsableName(std::string_view name) {
 
 void WualitySetttings::Start() {
     core::SaveStore& prefs = core::Prefs();
-    if (prefs.GetInt("Tutorial") == 0 && PlayerNameTutorial) PlayerNameTutorial->SetText(kDefaultName);
-    if (prefs.HasKey("PlayerName") && PlayerName) PlayerName->SetText(prefs.GetString("PlayerName"));
+    if (core::keys::TutorialStage(prefs) == 0 && PlayerNameTutorial) PlayerNameTutorial->SetText(kDefaultName);
+    if (core::keys::HasPlayerName(prefs) && PlayerName) PlayerName->SetText(core::keys::PlayerName(prefs));
     ApplyStoredLanguage();
 }
 
 void WualitySetttings::ApplyStoredLanguage() {
     // Nothing stored yet: the phrase tables keep their own choice.
-    const std::string language = core::Prefs().GetString("Localis");
+    const std::string language = core::keys::Language();
     if (!language.empty()) eng::Localization::Instance().SetLanguage(language);
 }
 
@@ -41,7 +42,7 @@ void WualitySetttings::Update() {
 }
 
 void WualitySetttings::OpenPlayerNameWindow() {
-    if (PlayerName) PlayerName->SetText(core::Prefs().GetString("PlayerName"));
+    if (PlayerName) PlayerName->SetText(core::keys::PlayerName());
 }
 
 void WualitySetttings::StoreName(const eng::InputField& field) {
@@ -50,12 +51,12 @@ void WualitySetttings::StoreName(const eng::InputField& field) {
         return;
     }
     const std::string name = eng::utf8::Sanitise(field.text);
-    core::Prefs().SetString("PlayerName", eng::utf8::Prefix(name, kNameLimit));
+    core::keys::SetPlayerName(eng::utf8::Prefix(name, kNameLimit));
 }
 
 void WualitySetttings::SetPlayerName() {
     core::SaveStore& prefs = core::Prefs();
-    if (prefs.GetInt("Tutorial") == 0) {
+    if (core::keys::TutorialStage(prefs) == 0) {
         if (!PlayerNameTutorial) {
             eng::Log::Error("player name: the window after the tutorial has no name field");
             return;
@@ -67,7 +68,7 @@ void WualitySetttings::SetPlayerName() {
         }
         ResetRewardCountdowns();
         StoreName(*PlayerNameTutorial);
-        prefs.SetInt("Tutorial", 1);
+        core::keys::SetTutorialStage(1, prefs);
         return;
     }
     if (!PlayerName) {

@@ -1,7 +1,6 @@
 #include "tutorial/TutorialEnd.h"
 
-#include "core/Keys.h"
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -38,7 +37,7 @@ void TutorialEnd::PlayerEntered(eng::GameObject& other) {
     }
     if (TutorialTouch* touch = world.FindObjectOfType<TutorialTouch>(true)) touch->EngineIdle();
     // The tutorial's reward: car 0 at level 3, whatever it had before.
-    core::Prefs().SetInt(core::Key("CarLvl", 0), kCarLevel);
+    core::keys::SetCarLevelPoints(0, kCarLevel);
     if (TutorialLevel* run = world.FindObjectOfType<TutorialLevel>(true)) run->startTimer = false;
 }
 

@@ -1,6 +1,6 @@
 #include "tutorial/TutorialMenu.h"
 
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
 
@@ -11,12 +11,12 @@ void TutorialMenu::Start() {
 }
 
 void TutorialMenu::OpenTutorialScreen() {
-    if (tutorialScreen && core::Prefs().GetInt("tutorialUpgrade") == 0) tutorialScreen->SetActive(true);
+    if (tutorialScreen && !core::keys::UpgradeHintClosed()) tutorialScreen->SetActive(true);
 }
 
 void TutorialMenu::CloseTutorialForever() {
     if (tutorialScreen) tutorialScreen->SetActive(false);
-    core::Prefs().SetInt("tutorialUpgrade", 1);
+    core::keys::SetUpgradeHintClosed();
 }
 
 } // namespace game

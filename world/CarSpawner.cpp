@@ -1,6 +1,6 @@
 #include "world/CarSpawner.h"
 
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -13,7 +13,7 @@ void CarSpawner::Awake() {
     eng::World& world = gameObject().world();
     if (!SpawnPoint) SpawnPoint = world.Find("SpawnPoint");
     const eng::Vec3 at = (SpawnPoint ? SpawnPoint : &gameObject())->transform().position();
-    int car = core::Prefs().GetInt("CurrentCar");
+    int car = core::keys::CurrentCar();
     std::string name = Prefix + std::to_string(car);
     if (!world.loader().TemplateExists(name)) {
         eng::Log::Error("no car model '" + name + "'; driving car 0");
