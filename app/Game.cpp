@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -63,9 +64,9 @@ bool Game::Start(const Options& options, std::string& error) {
     eng::Log::OpenFile(profile_ / "crestline.log");
     store_ = std::make_unique<core::SaveStore>(profile_);
     core::SaveStore::SetCurrent(store_.get());
-    if (options.ghosts) store_->SetInt("GhostRecording", 1);
+    if (options.ghosts) core::keys::SetGhostRecording(true, *store_);
     // The interface speaks the stored language from the first frame on.
-    if (std::string language = store_->GetString("Localis"); !language.empty())
+    if (std::string language = core::keys::Language(*store_); !language.empty())
         eng::Localization::Instance().SetLanguage(language);
 
     if (options.seed) eng::Random::Instance().Seed(*options.seed);

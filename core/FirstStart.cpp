@@ -1,19 +1,18 @@
 #include "core/FirstStart.h"
 
-#include "core/Keys.h"
-#include "core/SaveStore.h"
+#include "core/SaveKeys.h"
 #include "platform/Reflect.h"
 
 namespace core {
 
 void FirstStart::Apply() {
     SaveStore& prefs = Prefs();
-    if (prefs.GetInt("FirstStart") != 0) return;
+    if (keys::PaintDefaultsWritten(prefs)) return;
     static constexpr int kColor1[7] = {68, 1, 49, 68, 24, 1, 1};
-    for (int car = 0; car < 7; ++car) prefs.SetInt(Key("CarColor1", car), kColor1[car]);
-    prefs.SetInt(Key("CarColor2", 5), 17);
-    prefs.SetInt(Key("CarColor2", 6), 24);
-    prefs.SetInt("FirstStart", 1);
+    for (int car = 0; car < 7; ++car) keys::SetCarColor1(car, kColor1[car], prefs);
+    keys::SetCarColor2(5, 17, prefs);
+    keys::SetCarColor2(6, 24, prefs);
+    keys::SetPaintDefaultsWritten(prefs);
 }
 
 void FirstStart::Start() { Apply(); }

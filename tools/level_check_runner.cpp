@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/Enums.h"
-#include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -92,12 +92,12 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
     eng::Random::Instance().Seed(options.seed);
     // A player past the tutorial who owns the car, with every car group open,
     // and has it in the showroom.
-    prefs.SetInt("Tutorial", 1);
-    for (int group = 0; group < 8; ++group) prefs.SetInt(core::Key("CarGr", group), 1);
-    prefs.SetInt(core::Key("Car", r.car), 1);
-    prefs.SetInt("CurrentCar", r.car);
-    for (const char* stem : {"EngineU", "SuspentionU", "WheelsU", "AccelU"})
-        prefs.SetInt(core::Key(stem, r.car), options.upgrade);
+    core::keys::SetTutorialStage(1, prefs);
+    for (int group = 0; group < 8; ++group) core::keys::SetCarGroupOpen(group, prefs);
+    core::keys::SetCarOwned(r.car, prefs);
+    core::keys::SetCurrentCar(r.car, prefs);
+    for (core::keys::UpgradeKind kind : core::keys::kUpgradeKinds)
+        core::keys::SetUpgradeLevel(r.car, kind, options.upgrade, prefs);
 
     eng::World world;
     if (!ReadBuildList(world, r.error)) return r;
@@ -115,7 +115,7 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
         r.error = "the race button stays disabled for car " + std::to_string(r.car);
         return r;
     }
-    const int coinsBefore = prefs.GetInt("Coins");
+    const int coinsBefore = core::keys::Coins(prefs);
     if (!Click(world, race->name, r.error)) return r;
 
     for (float waited = 0.0f; world.activeSceneName() != level.scene; waited += kFrame) {
@@ -185,8 +185,8 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
     if (car) r.endX = car->transform().position().x - startX;
     for (game::Checkpoint* c : stations) r.stationsUsed += c->used() ? 1 : 0;
     if (r.finished) {
-        r.medal = prefs.GetInt(core::Key("MedalLevel", level.level));
-        r.coinsPaid = prefs.GetInt("Coins") - coinsBefore;
+        r.medal = core::keys::RecordMedal(level.level, prefs);
+        r.coinsPaid = core::keys::Coins(prefs) - coinsBefore;
     }
     return r;
 }
