@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
+#include "vehicle/CarUpgrades.h"
 
 using core::LevelMissionType;
 using core::NededMedal;
@@ -51,6 +52,23 @@ TEST(RaceFinish, RewardBonusComesFromTheCarsVinylsAndRims) {
     EXPECT_EQ(f.store.GetInt("Coins"), 1115);
     EXPECT_EQ(f.Text("Reward00"), "115");
     EXPECT_EQ(f.Count(3), 115);  // EarnMoney
+}
+
+// The stored racing car is the one car of the race: an upgrade table left
+// naming another car changes neither the bonus nor whose level rises.
+TEST(RaceFinish, TheStoredRacingCarGetsTheBonusAndTheCarLevel) {
+    RaceFixture f;
+    f.store.SetInt("CurrentCar", 4);
+    f.store.SetInt("RimBonus4", 10);
+    f.store.SetInt("RimBonus1", 40);
+    f.Object("Upgrades").AddComponent<game::CarUpgrades>().CurrentCarID = 1;
+    f.Carrier(3, 4, 100);
+    f.BuildRace();
+    EXPECT_EQ(f.finish->WinCof, 10.0f);
+    f.Finish(80.0f);
+    EXPECT_EQ(f.store.GetInt("Coins"), 110);
+    EXPECT_EQ(f.store.GetInt("CarLvl4"), 1);
+    EXPECT_FALSE(f.store.HasKey("CarLvl1"));
 }
 
 // One level raced again and again over the same save store.
@@ -192,10 +210,13 @@ TEST(RaceFinish, DoubleRewardPaysOnce) {
     f.Finish(60.0f);
     EXPECT_EQ(f.store.GetInt("Coins"), 62);
     EXPECT_EQ(f.finish->WinE, 52.0f);
+    EXPECT_EQ(f.store.GetFloat("WinE"), 52.0f);  // stored as a float, as saves hold it
     f.finish->DoubleReward();
     EXPECT_EQ(f.store.GetInt("Coins"), 114);
     EXPECT_EQ(f.Text("Reward00"), "104");
     EXPECT_EQ(f.finish->WinE, 0.0f);
+    EXPECT_TRUE(f.store.HasKey("WinE"));
+    EXPECT_EQ(f.store.GetFloat("WinE"), 0.0f);
     EXPECT_EQ(f.Count(1), 1);
     EXPECT_EQ(f.Count(2), 52 + 52);
 
@@ -287,4 +308,22 @@ TEST(RaceFinish, AWreckedCarThatSlidesOverTheLineIsNotPaid) {
     EXPECT_EQ(f.Record(1), 0.0f);
     EXPECT_FALSE(f.Shown("EndScreen"));
     EXPECT_TRUE(f.Shown("GameOver"));
+}
+
+// The double reward pays what the store holds for the last finish; an amount
+// left over from an earlier race is not paid before this race has paid.
+TEST(RaceFinish, DoubleRewardPaysTheStoredRewardOfThisFinish) {
+    RaceFixture f;
+    f.store.SetFloat("WinE", 500.0f);  // an earlier race's advert was never watched
+    f.store.SetInt("Coins", 0);
+    f.Carrier(1, 2, 40);
+    f.BuildRace();
+    f.finish->DoubleReward();
+    EXPECT_EQ(f.store.GetInt("Coins"), 0);
+
+    f.Finish(60.0f);
+    EXPECT_EQ(f.store.GetFloat("WinE"), 40.0f);
+    EXPECT_EQ(f.store.GetInt("Coins"), 40);
+    f.finish->DoubleReward();
+    EXPECT_EQ(f.store.GetInt("Coins"), 80);
 }
