@@ -4,10 +4,12 @@
 
 #include "core/SaveStore.h"
 #include "daily/DailyMissionsManager.h"
+#include "garage/CarLook.h"
 #include "garage/NavigationS.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -140,4 +142,40 @@ TEST_F(MainMenuScene, ASecondLoadKeepsOneCarrierAndOneOverlayWithTheirValues) {
     EXPECT_EQ(carrier->CurrentLevel, 6);
     EXPECT_EQ(carrier->RevardMoney, 240);
     EXPECT_TRUE(world.FindObjectOfType<game::LoadingScreen>()->Replay);
+}
+
+// The reset object empties the store; the next garage start must write the
+// first-run paint again, before the showroom car takes its colours.
+TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
+    EXPECT_EQ(store.GetInt("FirstStart"), 1);
+    store.SetInt("CarColor10", 5); // the player repaints car 0
+    store.DeleteAll();
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+    Frame();
+    EXPECT_EQ(store.GetInt("FirstStart"), 1);
+    const int color1[7] = {68, 1, 49, 68, 24, 1, 1};
+    for (int car = 0; car < 7; ++car) EXPECT_EQ(store.GetInt("CarColor1" + std::to_string(car)), color1[car]) << car;
+    EXPECT_EQ(store.GetInt("CarColor25"), 17);
+    EXPECT_EQ(store.GetInt("CarColor26"), 24);
+    EXPECT_EQ(store.GetInt("Car0"), 1);
+    EXPECT_EQ(store.GetInt("CarGr0"), 1);
+    EXPECT_EQ(store.GetInt("Level0"), 1);
+
+    eng::GameObject* showroom = world.FindWithTag("CarMenu");
+    ASSERT_NE(showroom, nullptr);
+    auto* look = showroom->GetComponentInChildren<game::CarLook>(true);
+    ASSERT_NE(look, nullptr);
+    ASSERT_FALSE(look->Zone1.empty());
+    auto* paint = look->Zone1.front().get() ? look->Zone1.front().get()->GetComponentInChildren<eng::Renderer>(true)
+                                            : nullptr;
+    ASSERT_NE(paint, nullptr);
+    const eng::Color shown = paint->material.MainColor(), wanted = look->PaletteColor(68);
+    EXPECT_TRUE(shown.r == wanted.r && shown.g == wanted.g && shown.b == wanted.b);
+
+    // Once written, a later start leaves the player's paint alone.
+    store.SetInt("CarColor10", 5);
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+    Frame();
+    EXPECT_EQ(store.GetInt("CarColor10"), 5);
 }
