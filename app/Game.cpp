@@ -18,11 +18,37 @@ namespace app {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+// Earlier builds named both the organisation and the game, so their profile
+// sits in ".../Crestline/Crestline". A profile found there moves up once, so
+// that nobody's progress stays behind under the old name.
+void MoveNestedProfile(const std::filesystem::path& profile) {
+    namespace fs = std::filesystem;
+    const fs::path nested = profile / "Crestline";
+    std::error_code ec;
+    if (!fs::is_directory(nested, ec) || fs::exists(profile / core::SaveStore::kFileName, ec)) return;
+    bool moved = true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(nested, ec)) {
+        const fs::path to = profile / entry.path().filename();
+        std::error_code move;
+        if (!fs::exists(to, move)) fs::rename(entry.path(), to, move);
+        if (move || fs::exists(entry.path(), move)) moved = false;
+    }
+    if (ec || !moved) {
+        eng::Log::Warning("could not move the whole profile from " + nested.string() + " to " + profile.string() +
+                          "; what is left stays there");
+        return;
+    }
+    fs::remove(nested, ec);
+    eng::Log::Info("moved the profile from " + nested.string() + " to " + profile.string());
+}
+
 std::filesystem::path DefaultProfile() {
-    char* pref = SDL_GetPrefPath("Crestline", "Crestline");
+    // An empty organisation gives the game's own folder, ".../Crestline/".
+    char* pref = SDL_GetPrefPath("", "Crestline");
     if (!pref) return std::filesystem::current_path() / "profile";
     std::filesystem::path p = pref;
     SDL_free(pref);
+    MoveNestedProfile(p);
     return p;
 }
 } // namespace
