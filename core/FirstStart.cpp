@@ -15,7 +15,7 @@ void FirstStart::Apply() {
     keys::SetPaintDefaultsWritten(prefs);
 }
 
-void FirstStart::Start() { Apply(); }
+void FirstStart::Awake() { Apply(); }
 
 } // namespace core
 
