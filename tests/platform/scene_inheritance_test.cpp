@@ -265,7 +265,7 @@ TEST_F(SceneInheritance, BrokenBasesStopTheLoadAndSayWhere) {
 // must still be exactly the car it was.
 TEST(ShippedInheritance, EveryCarMergesToTheCarItWas) {
     eng::World world;
-    for (const char* car : {"Car0", "Car1", "Car2", "Car3", "Car4", "Car5", "Car6"}) {
+    for (const char* car : {"Car0", "Car1", "Car2", "Car3", "Car4", "Car5", "Car6", "TutorialCar"}) {
         std::string error;
         const json* doc = world.loader().ExpandedTemplate(std::string("cars/") + car, error);
         ASSERT_NE(doc, nullptr) << error;
