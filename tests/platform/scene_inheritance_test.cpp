@@ -272,11 +272,25 @@ TEST(ShippedInheritance, EveryCarMergesToTheCarItWas) {
         json merged = *doc;
         eng::SceneExpander::StripOrigins(merged);
         json before = ReadFile(kFixtures + "cars/" + car + ".json");
-        EXPECT_EQ(merged, before) << car << "\n" << FirstDifferences(before, merged);
+        EXPECT_TRUE(merged == before) << car << "\n" << FirstDifferences(before, merged);
 
         std::vector<std::unique_ptr<eng::GameObject>> out;
         EXPECT_NE(world.loader().BuildTemplate(std::string("cars/") + car, out, error), nullptr) << error;
     }
+}
+
+// The garage scene was one generated file before it was split by panel; the
+// panels merged back must give the same scene. A deliberate change to the
+// garage changes fixtures/MainMenu.json with it.
+TEST(ShippedInheritance, TheGarageMergesToTheSceneItWas) {
+    eng::World world;
+    std::string error;
+    const json* doc = world.loader().ExpandedScene("MainMenu", error);
+    ASSERT_NE(doc, nullptr) << error;
+    json merged = *doc;
+    eng::SceneExpander::StripOrigins(merged);
+    json before = ReadFile(kFixtures + "MainMenu.json");
+    EXPECT_TRUE(merged == before) << FirstDifferences(before, merged);
 }
 
 } // namespace
