@@ -281,7 +281,8 @@ TEST(ShippedInheritance, EveryCarMergesToTheCarItWas) {
 
 // The garage scene was one generated file before it was split by panel; the
 // panels merged back must give the same scene. A deliberate change to the
-// garage changes fixtures/MainMenu.json with it.
+// garage changes fixtures/MainMenu.json with it:
+//   build/tools/crestline-expand scene MainMenu > tests/platform/fixtures/MainMenu.json
 TEST(ShippedInheritance, TheGarageMergesToTheSceneItWas) {
     eng::World world;
     std::string error;
