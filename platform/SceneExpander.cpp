@@ -101,11 +101,13 @@ bool Fill(json& v, const json& params, std::set<std::string>& used, std::string&
 
 bool SceneExpander::ExpandNode(const json& node, const std::string& file, json& out, std::string& error) {
     chain_.clear();
+    objects_ = 0;
     return ExpandAt(node, file, "", 0, out, error);
 }
 
 bool SceneExpander::ExpandTemplate(std::string_view name, json& out, std::string& error) {
     chain_.clear();
+    objects_ = 0;
     return LoadBase(std::string(name), nullptr, 0, out, error);
 }
 
@@ -128,6 +130,11 @@ bool SceneExpander::ExpandAt(const json& node, const std::string& file, const st
     std::string path = Join(parentPath, NameOf(node));
     if (depth > kMaxDepth) {
         error = Where(file, path) + ", field 'children': nested too deep";
+        return false;
+    }
+    if (++objects_ > kMaxObjects) {
+        error = Where(file, path) + ", field 'base': the merged file would hold more than " +
+                std::to_string(kMaxObjects) + " objects";
         return false;
     }
     auto base = node.find("base");

@@ -21,6 +21,8 @@ class SceneExpander {
 
     static constexpr const char* kFileKey = "@file";
     static constexpr const char* kFieldFilesKey = "@fields";
+    // Bases used inside bases multiply; a file may grow this far and no further.
+    static constexpr size_t kMaxObjects = 100000;
 
     explicit SceneExpander(Reader read) : read_(std::move(read)) {}
 
@@ -47,6 +49,7 @@ class SceneExpander {
 
     Reader read_;
     std::vector<std::string> chain_; // the bases being merged, outermost first, to catch cycles
+    size_t objects_ = 0;             // objects made for the current file
 };
 
 } // namespace eng

@@ -30,7 +30,7 @@ bool SafeName(std::string_view name) {
 
 // The files read so far, so that a base used many times is parsed once.
 class Files {
-public:
+  public:
     const json* Read(const std::string& path, std::string& error) {
         if (auto it = docs_.find(path); it != docs_.end()) return &it->second;
         std::ifstream in(path, std::ios::binary);
@@ -48,7 +48,7 @@ public:
         return &docs_.emplace(path, std::move(doc)).first->second;
     }
 
-private:
+  private:
     std::unordered_map<std::string, json> docs_;
 };
 

@@ -261,8 +261,25 @@ TEST_F(SceneInheritance, BrokenBasesStopTheLoadAndSayWhere) {
     }
 }
 
+// Ten uses of a base that uses another base ten times, five deep, would be a
+// hundred thousand objects from six small files.
+TEST_F(SceneInheritance, BasesUsedOverAndOverStopAtALimit) {
+    data.Template("Level0", R"({"name": "Leaf"})");
+    for (int i = 1; i <= 6; ++i) {
+        std::string kids;
+        for (int k = 0; k < 10; ++k)
+            kids += std::string(k ? ", " : "") + "{\"base\": \"Level" + std::to_string(i - 1) + "\"}";
+        data.Template("Level" + std::to_string(i), "{\"name\": \"L\", \"children\": [" + kids + "]}");
+    }
+    std::string error;
+    EXPECT_FALSE(Expanded("Level4", &error).is_null()) << error; // 11111 objects are fine
+    EXPECT_TRUE(Expanded("Level6", &error).is_null());
+    EXPECT_NE(error.find("more than 100000 objects"), std::string::npos) << error;
+}
+
 // The cars were written out in full before they shared a base; merged, each
-// must still be exactly the car it was.
+// must still be exactly the car it was. A deliberate change to a car renews
+// its fixture: build/tools/crestline-expand template cars/Car3 > tests/platform/fixtures/cars/Car3.json
 TEST(ShippedInheritance, EveryCarMergesToTheCarItWas) {
     eng::World world;
     for (const char* car : {"Car0", "Car1", "Car2", "Car3", "Car4", "Car5", "Car6", "TutorialCar"}) {
