@@ -277,22 +277,24 @@ TEST_F(SceneInheritance, BasesUsedOverAndOverStopAtALimit) {
     EXPECT_NE(error.find("more than 100000 objects"), std::string::npos) << error;
 }
 
-// The cars were written out in full before they shared a base; merged, each
-// must still be exactly the car it was. A deliberate change to a car renews
-// its fixture: build/tools/crestline-expand template cars/Car3 > tests/platform/fixtures/cars/Car3.json
-TEST(ShippedInheritance, EveryCarMergesToTheCarItWas) {
+// The cars and the ghost set were written out in full before they shared
+// bases; merged, each must still be exactly what it was. A deliberate change
+// renews the fixture, e.g.
+//   build/tools/crestline-expand template cars/Car3 > tests/platform/fixtures/cars/Car3.json
+TEST(ShippedInheritance, EveryCarAndTheGhostsMergeToWhatTheyWere) {
     eng::World world;
-    for (const char* car : {"Car0", "Car1", "Car2", "Car3", "Car4", "Car5", "Car6", "TutorialCar"}) {
+    for (const char* car : {"cars/Car0", "cars/Car1", "cars/Car2", "cars/Car3", "cars/Car4", "cars/Car5", "cars/Car6",
+                            "cars/TutorialCar", "ghosts/GhostSet"}) {
         std::string error;
-        const json* doc = world.loader().ExpandedTemplate(std::string("cars/") + car, error);
+        const json* doc = world.loader().ExpandedTemplate(car, error);
         ASSERT_NE(doc, nullptr) << error;
         json merged = *doc;
         eng::SceneExpander::StripOrigins(merged);
-        json before = ReadFile(kFixtures + "cars/" + car + ".json");
+        json before = ReadFile(kFixtures + car + ".json");
         EXPECT_TRUE(merged == before) << car << "\n" << FirstDifferences(before, merged);
 
         std::vector<std::unique_ptr<eng::GameObject>> out;
-        EXPECT_NE(world.loader().BuildTemplate(std::string("cars/") + car, out, error), nullptr) << error;
+        EXPECT_NE(world.loader().BuildTemplate(car, out, error), nullptr) << error;
     }
 }
 
