@@ -153,9 +153,9 @@ bool SceneLoader::ReadBuildList(std::vector<std::string>& out, std::string& erro
 GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScope& scope,
                                    std::vector<std::unique_ptr<GameObject>>& out, const std::string& parentPath,
                                    const std::string& parentFile, int depth, std::string& error) {
-    static const char* kKeys[] = {"name",     "tag",      "layer",      "active",   "persistent",
-                                  "position", "rotation", "scale",      "components", "children",
-                                  "template", "overrides", SceneExpander::kFileKey, SceneExpander::kFieldFilesKey};
+    static const char* kKeys[] = {"name",       "tag",      "layer",    "active",    "persistent",
+                                  "position",   "rotation", "scale",    "components", "children",
+                                  "template",   "overrides", SceneExpander::kFileKey, SceneExpander::kFieldFilesKey};
     if (!node.is_object()) {
         error = parentFile + ": object under '" + parentPath + "': expected an object";
         return nullptr;
@@ -273,7 +273,8 @@ GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScop
                     error = Where(compFile, path) + ", component '" + typeName + "', field 'fields': expected an object";
                     return nullptr;
                 }
-                const json* fieldFiles = c.contains(SceneExpander::kFieldFilesKey) ? &c[SceneExpander::kFieldFilesKey] : nullptr;
+                const json* fieldFiles =
+                    c.contains(SceneExpander::kFieldFilesKey) ? &c[SceneExpander::kFieldFilesKey] : nullptr;
                 pending_.push_back({raw, type, &c["fields"], path, &scope, compFile, fieldFiles});
             }
         }

@@ -55,7 +55,9 @@ struct LoadContext;
 //   that is only "${n}" takes the value as it is (a number stays a number).
 //   A placeholder without a value, or a value no placeholder uses, is an error.
 // Errors name the file that holds the bad value: an inherited field is the
-// base's to answer for, an overridden one the inheriting file's.
+// base's to answer for, an overridden one the inheriting file's. (The merged
+// document notes this in "@file" and "@fields"; files never need to.)
+// build/tools/crestline-expand prints what a file amounts to.
 class SceneLoader {
 public:
     explicit SceneLoader(World& world);
