@@ -97,6 +97,17 @@ bool Fill(json& v, const json& params, std::set<std::string>& used, std::string&
     v = std::move(text);
     return true;
 }
+// The first text of v that asks for a value, if any.
+const std::string* FirstPlaceholder(const json& v) {
+    if (v.is_object() || v.is_array()) {
+        for (const json& item : v)
+            if (const std::string* s = FirstPlaceholder(item)) return s;
+        return nullptr;
+    }
+    return v.is_string() && v.get_ref<const std::string&>().find("${") != std::string::npos
+               ? &v.get_ref<const std::string&>()
+               : nullptr;
+}
 } // namespace
 
 bool SceneExpander::ExpandNode(const json& node, const std::string& file, json& out, std::string& error) {
@@ -210,6 +221,11 @@ bool SceneExpander::LoadBase(const std::string& name, const json* params, int de
             return false;
         }
         source = &filled;
+    } else if (const std::string* hole = FirstPlaceholder(*doc)) {
+        // Used without "with", a template that asks for values would keep the
+        // placeholders as names and texts.
+        error = file + ": \"" + *hole + "\" needs a value from \"with\"";
+        return false;
     }
     chain_.push_back(name);
     bool ok = ExpandAt(*source, file, "", depth, out, error);

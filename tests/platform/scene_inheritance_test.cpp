@@ -240,6 +240,7 @@ TEST_F(SceneInheritance, BrokenBasesStopTheLoadAndSayWhere) {
          {"Derived.json", "field 'base'", "Holes.json", "no value for 'n'"}},
         {R"({"base": "Holes", "with": {"n": "0", "m": "1"}})", {"Holes.json", "'${m}'"}},
         {R"({"base": "Holes", "with": {"n": [1]}})", {"Holes.json", "'n' inside a longer text"}},
+        {R"({"base": "Holes"})", {"Derived.json", "field 'base'", "Holes.json", "\"Row${n}\" needs a value"}},
         // Field errors are found when the merged objects are built; they name
         // the file that holds the bad value.
         {R"({"base": "Base", "name": "D", "components": [{"type": "Heir", "fields": {"label": 5}}]})",
