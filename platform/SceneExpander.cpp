@@ -397,7 +397,8 @@ bool SceneExpander::MergeChildren(json& node, const std::string& baseFile, const
             return false;
         }
         if (k.contains("base") || k.contains("with")) {
-            error = where + ", field 'base': only a new object (\"add\": true) takes a base of its own";
+            error = where + ", field '" + (k.contains("base") ? "base" : "with") +
+                    "': only a new object (\"add\": true) takes a base of its own";
             return false;
         }
         size_t at = inherited, count = 0;
