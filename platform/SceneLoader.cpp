@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/Reflect.h"
+#include "platform/SceneExpander.h"
 #include "platform/World.h"
 
 namespace eng {
@@ -25,6 +26,8 @@ struct SceneLoader::PendingFields {
     const json* fields;
     std::string objectPath;
     FileScope* scope;
+    std::string file;                 // where the component was written, for messages
+    const json* fieldFiles = nullptr; // fields overridden in another file
 };
 
 namespace {
@@ -149,37 +152,59 @@ bool SceneLoader::ReadBuildList(std::vector<std::string>& out, std::string& erro
 
 GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScope& scope,
                                    std::vector<std::unique_ptr<GameObject>>& out, const std::string& parentPath,
-                                   int depth, std::string& error) {
-    static const char* kKeys[] = {"name",     "tag",  "layer",    "active",     "persistent", "position",
-                                  "rotation", "scale", "components", "children", "template",  "overrides"};
+                                   const std::string& parentFile, int depth, std::string& error) {
+    static const char* kKeys[] = {"name",       "tag",      "layer",    "active",    "persistent",
+                                  "position",   "rotation", "scale",    "components", "children",
+                                  "template",   "overrides", SceneExpander::kFileKey, SceneExpander::kFieldFilesKey};
     if (!node.is_object()) {
-        error = scope.file + ": object under '" + parentPath + "': expected an object";
+        error = parentFile + ": object under '" + parentPath + "': expected an object";
         return nullptr;
     }
+    // An object merged in from a base names the base's file in messages.
+    const std::string file =
+        node.contains(SceneExpander::kFileKey) && node[SceneExpander::kFileKey].is_string()
+            ? node[SceneExpander::kFileKey].get<std::string>()
+            : parentFile;
+    // A key overridden in a file that inherits is that file's to answer for.
+    auto fileOf = [&](const std::string& key) -> const std::string& {
+        auto notes = node.find(SceneExpander::kFieldFilesKey);
+        if (notes != node.end() && notes->is_object()) {
+            auto it = notes->find(key);
+            if (it != notes->end() && it->is_string()) return it->get_ref<const std::string&>();
+        }
+        return file;
+    };
+    // The key a message of the form "field 'KEY': ..." is about.
+    auto keyOf = [](const std::string& message) {
+        const std::string lead = "field '";
+        if (message.rfind(lead, 0) != 0) return std::string();
+        size_t end = message.find('\'', lead.size());
+        return end == std::string::npos ? std::string() : message.substr(lead.size(), end - lead.size());
+    };
     std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     for (auto it = node.begin(); it != node.end(); ++it) {
         bool known = false;
         for (const char* k : kKeys) known = known || it.key() == k;
         if (!known) {
-            error = Where(scope.file, path) + ", field '" + it.key() + "': unknown field";
+            error = Where(fileOf(it.key()), path) + ", field '" + it.key() + "': unknown field";
             return nullptr;
         }
     }
     if (depth > kMaxDepth) {
-        error = Where(scope.file, path) + ", field 'children': nested too deep";
+        error = Where(file, path) + ", field 'children': nested too deep";
         return nullptr;
     }
 
     GameObject* obj = nullptr;
     if (node.contains("template")) {
         if (!node["template"].is_string()) {
-            error = Where(scope.file, path) + ", field 'template': expected a template name";
+            error = Where(fileOf("template"), path) + ", field 'template': expected a template name";
             return nullptr;
         }
         obj = BuildTemplateInto(node["template"].get<std::string>(), &scope, out, depth + 1, error);
         if (!obj) {
-            error = Where(scope.file, path) + ", field 'template': " + error;
+            error = Where(fileOf("template"), path) + ", field 'template': " + error;
             return nullptr;
         }
         if (parent) obj->transform().SetParent(parent, false);
@@ -194,12 +219,12 @@ GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScop
 
     std::string err;
     if (!ApplyObjectKeys(node, *obj, err)) {
-        error = Where(scope.file, path) + ", " + err;
+        error = Where(fileOf(keyOf(err)), path) + ", " + err;
         return nullptr;
     }
     if (node.contains("persistent")) {
         if (!node["persistent"].is_boolean()) {
-            error = Where(scope.file, path) + ", field 'persistent': expected true or false";
+            error = Where(fileOf("persistent"), path) + ", field 'persistent': expected true or false";
             return nullptr;
         }
         obj->persistent_ = node["persistent"].get<bool>();
@@ -208,23 +233,27 @@ GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScop
     if (node.contains("components")) {
         const json& comps = node["components"];
         if (!comps.is_array()) {
-            error = Where(scope.file, path) + ", field 'components': expected a list";
+            error = Where(file, path) + ", field 'components': expected a list";
             return nullptr;
         }
         for (const json& c : comps) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                error = Where(scope.file, path) + ", field 'components': each needs a \"type\"";
+                error = Where(file, path) + ", field 'components': each needs a \"type\"";
                 return nullptr;
             }
+            const std::string compFile = c.contains(SceneExpander::kFileKey) && c[SceneExpander::kFileKey].is_string()
+                                             ? c[SceneExpander::kFileKey].get<std::string>()
+                                             : file;
             std::string typeName = c["type"].get<std::string>();
             const ComponentType* type = Registry::Instance().Find(typeName);
             if (!type) {
-                error = Where(scope.file, path) + ", component '" + typeName + "', field 'type': unknown component";
+                error = Where(compFile, path) + ", component '" + typeName + "', field 'type': unknown component";
                 return nullptr;
             }
             for (auto it = c.begin(); it != c.end(); ++it) {
-                if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields") {
-                    error = Where(scope.file, path) + ", component '" + typeName + "', field '" + it.key() +
+                if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields" &&
+                    it.key() != SceneExpander::kFileKey && it.key() != SceneExpander::kFieldFilesKey) {
+                    error = Where(compFile, path) + ", component '" + typeName + "', field '" + it.key() +
                             "': unknown field";
                     return nullptr;
                 }
@@ -233,7 +262,7 @@ GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScop
             Component* raw = component.get();
             if (c.contains("enabled")) {
                 if (!c["enabled"].is_boolean()) {
-                    error = Where(scope.file, path) + ", component '" + typeName + "', field 'enabled': expected true or false";
+                    error = Where(compFile, path) + ", component '" + typeName + "', field 'enabled': expected true or false";
                     return nullptr;
                 }
                 raw->enabled_ = c["enabled"].get<bool>();
@@ -241,10 +270,12 @@ GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScop
             obj->Attach(std::move(component), type);
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) {
-                    error = Where(scope.file, path) + ", component '" + typeName + "', field 'fields': expected an object";
+                    error = Where(compFile, path) + ", component '" + typeName + "', field 'fields': expected an object";
                     return nullptr;
                 }
-                pending_.push_back({raw, type, &c["fields"], path, &scope});
+                const json* fieldFiles =
+                    c.contains(SceneExpander::kFieldFilesKey) ? &c[SceneExpander::kFieldFilesKey] : nullptr;
+                pending_.push_back({raw, type, &c["fields"], path, &scope, compFile, fieldFiles});
             }
         }
     }
@@ -252,19 +283,19 @@ GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScop
     if (node.contains("overrides")) {
         const json& ov = node["overrides"];
         if (!ov.is_array()) {
-            error = Where(scope.file, path) + ", field 'overrides': expected a list";
+            error = Where(fileOf("overrides"), path) + ", field 'overrides': expected a list";
             return nullptr;
         }
         for (const json& o : ov) {
             if (!o.is_object() || !o.contains("component") || !o["component"].is_string() ||
                 (o.contains("object") && !o["object"].is_string()) || !o.contains("fields") || !o["fields"].is_object()) {
-                error = Where(scope.file, path) + ", field 'overrides': each needs \"component\" and \"fields\"";
+                error = Where(fileOf("overrides"), path) + ", field 'overrides': each needs \"component\" and \"fields\"";
                 return nullptr;
             }
             std::string target = o.value("object", "");
             GameObject* t = target.empty() || target == obj->name ? obj : obj->FindChild(target);
             if (!t) {
-                error = Where(scope.file, path) + ", field 'overrides': no child named '" + target + "'";
+                error = Where(fileOf("overrides"), path) + ", field 'overrides': no child named '" + target + "'";
                 return nullptr;
             }
             const ComponentType* type = Registry::Instance().Find(o["component"].get<std::string>());
@@ -272,22 +303,23 @@ GameObject* SceneLoader::BuildNode(const json& node, Transform* parent, FileScop
             for (auto& c : t->components_)
                 if (c->type() == type) comp = c.get();
             if (!comp) {
-                error = Where(scope.file, path) + ", component '" + o["component"].get<std::string>() +
+                error = Where(fileOf("overrides"), path) + ", component '" + o["component"].get<std::string>() +
                         "', field 'overrides': the object has no such component";
                 return nullptr;
             }
-            pending_.push_back({comp, type, &o["fields"], path + (target.empty() ? "" : "/" + target), &scope});
+            pending_.push_back({comp, type, &o["fields"], path + (target.empty() ? "" : "/" + target), &scope,
+                                fileOf("overrides"), nullptr});
         }
     }
 
     if (node.contains("children")) {
         const json& kids = node["children"];
         if (!kids.is_array()) {
-            error = Where(scope.file, path) + ", field 'children': expected a list";
+            error = Where(file, path) + ", field 'children': expected a list";
             return nullptr;
         }
         for (const json& k : kids)
-            if (!BuildNode(k, &obj->transform(), scope, out, path, depth + 1, error)) return nullptr;
+            if (!BuildNode(k, &obj->transform(), scope, out, path, file, depth + 1, error)) return nullptr;
     }
     return obj;
 }
@@ -303,15 +335,64 @@ GameObject* SceneLoader::BuildTemplateInto(std::string_view name, FileScope* out
         error = "templates nested too deep at '" + std::string(name) + "'";
         return nullptr;
     }
-    auto path = TemplatePath(name);
-    const json* doc = Document(path, error);
+    const json* doc = ExpandedTemplate(name, error);
     if (!doc) return nullptr;
     auto scope = std::make_unique<FileScope>();
-    scope->file = path.string();
+    scope->file = TemplatePath(name).string();
     scope->outer = outer;
     FileScope& s = *scope;
     scopes_.push_back(std::move(scope));
-    return BuildNode(*doc, nullptr, s, out, "", depth, error);
+    return BuildNode(*doc, nullptr, s, out, "", s.file, depth, error);
+}
+
+SceneExpander SceneLoader::Expander() {
+    return SceneExpander([this](std::string_view name, std::string& file, std::string& error) -> const json* {
+        if (!SafeName(name)) {
+            error = "bad template name '" + std::string(name) + "'";
+            return nullptr;
+        }
+        auto path = TemplatePath(name);
+        file = path.string();
+        return Document(path, error);
+    });
+}
+
+const json* SceneLoader::ExpandedTemplate(std::string_view name, std::string& error) {
+    if (!SafeName(name)) {
+        error = "bad template name '" + std::string(name) + "'";
+        return nullptr;
+    }
+    std::string key = TemplatePath(name).string();
+    if (auto it = expanded_.find(key); it != expanded_.end()) return &it->second;
+    json doc;
+    if (!Expander().ExpandTemplate(name, doc, error)) return nullptr;
+    return &expanded_.emplace(key, std::move(doc)).first->second;
+}
+
+const json* SceneLoader::ExpandedScene(std::string_view name, std::string& error) {
+    if (!SafeName(name)) {
+        error = "bad scene name '" + std::string(name) + "'";
+        return nullptr;
+    }
+    auto path = ScenePath(name);
+    std::string key = path.string();
+    if (auto it = expanded_.find(key); it != expanded_.end()) return &it->second;
+    const json* doc = Document(path, error);
+    if (!doc) return nullptr;
+    if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
+        error = key + ": object '', field 'objects': expected a list of objects";
+        return nullptr;
+    }
+    json expanded = *doc;
+    json& objects = expanded["objects"] = json::array();
+    SceneExpander expander = Expander();
+    for (const json& node : (*doc)["objects"]) {
+        json one;
+        if (!expander.ExpandNode(node, key, one, error)) return nullptr;
+        objects.push_back(std::move(one));
+    }
+    cache_.erase(key); // only the merged form is read again
+    return &expanded_.emplace(key, std::move(expanded)).first->second;
 }
 
 bool SceneLoader::ApplyFields(std::string& error) {
@@ -329,8 +410,11 @@ bool SceneLoader::ApplyFields(std::string& error) {
     for (auto& p : pending_) {
         for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
             const ComponentType::Field* field = p.type->FindField(it.key());
+            const std::string* file = &p.file;
+            if (p.fieldFiles && p.fieldFiles->contains(it.key()) && (*p.fieldFiles)[it.key()].is_string())
+                file = &(*p.fieldFiles)[it.key()].get_ref<const std::string&>();
             std::string prefix =
-                Where(p.scope->file, p.objectPath) + ", component '" + p.type->name + "', field '" + it.key() + "': ";
+                Where(*file, p.objectPath) + ", component '" + p.type->name + "', field '" + it.key() + "': ";
             if (!field) {
                 error = prefix + "unknown field";
                 return false;
@@ -355,23 +439,14 @@ bool SceneLoader::BuildScene(std::string_view name, std::vector<std::unique_ptr<
         pending_.clear();
         return ok;
     };
-    if (!SafeName(name)) {
-        error = "bad scene name '" + std::string(name) + "'";
-        return false;
-    }
-    auto path = ScenePath(name);
-    const json* doc = Document(path, error);
+    const json* doc = ExpandedScene(name, error);
     if (!doc) return false;
-    if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
-        error = path.string() + ": object '', field 'objects': expected a list of objects";
-        return false;
-    }
     auto scope = std::make_unique<FileScope>();
-    scope->file = path.string();
+    scope->file = ScenePath(name).string();
     FileScope& s = *scope;
     scopes_.push_back(std::move(scope));
     for (const json& node : (*doc)["objects"])
-        if (!BuildNode(node, nullptr, s, out, "", 0, error)) return finish(false);
+        if (!BuildNode(node, nullptr, s, out, "", s.file, 0, error)) return finish(false);
     return finish(ApplyFields(error));
 }
 

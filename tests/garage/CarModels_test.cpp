@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "garage/CarCatalog.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
 
 namespace {
 const nlohmann::json* CarGrIDFields(const nlohmann::json& model) {
@@ -25,15 +25,15 @@ TEST(CarModels, IdsAndGroupsAgreeWithTheCarTable) {
     for (size_t g = 0; g < cat.CarGroops.size(); ++g)
         for (int id : cat.CarGroops[g].carsID) groupOf[size_t(id)] = int(g);
 
+    eng::World world;
     int described = 0;
     std::string missing;
     for (size_t id = 0; id < cat.Prices.size(); ++id) {
-        std::string path = std::string(CRESTLINE_DATA_DIR) + "/templates/cars/Car" + std::to_string(id) + ".json";
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << path;
-        nlohmann::json model = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_FALSE(model.is_discarded()) << path;
-        const nlohmann::json* f = CarGrIDFields(model);
+        // The model as the game builds it, with what it inherits from its base.
+        std::string path = "cars/Car" + std::to_string(id);
+        const nlohmann::json* model = world.loader().ExpandedTemplate(path, error);
+        ASSERT_NE(model, nullptr) << error;
+        const nlohmann::json* f = CarGrIDFields(*model);
         if (!f) {
             missing += " Car" + std::to_string(id);
             continue;
