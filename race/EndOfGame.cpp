@@ -13,6 +13,7 @@
 #include "race/NiceTimer.h"
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
+#include "replay/ReplaySystem.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/TouchButton.h"
 
@@ -256,10 +257,10 @@ void EndOfGame::SaveGhostRecord() {
     core::SaveStore& prefs = core::Prefs();
     if (!core::keys::GhostRecording(prefs)) return;
     eng::World& world = gameObject().world();
-    RaceLinks::CallAll(world, "ReplaySystem", "SaveReplay");
+    for (ReplaySystem* replay : world.FindObjectsOfType<ReplaySystem>()) replay->SaveReplay();
     const int level = MM ? MM->CurrentLevel : levelNum;
     core::keys::SetGhostCar(level, core::keys::CurrentCar(prefs), prefs);
-    RaceLinks::CallAll(world, "WheelReplay", "SaveReplay");
+    for (WheelReplay* wheels : world.FindObjectsOfType<WheelReplay>()) wheels->SaveReplay();
 }
 
 eng::Routine EndOfGame::MedalsAnimations() {

@@ -106,6 +106,7 @@ public:
 
     void Start() override;
     bool StopEverithingSet() const override { return StopEverithing; }
+    eng::GameObject* EndScreenObject() const override { return EndScreen; }
     bool PlayerNotFinishedSet() const override { return PlayerNotFinished; }
 
     // Takes the level, the level to open and the reward from the mission carrier;
