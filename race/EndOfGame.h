@@ -130,13 +130,6 @@ public:
     // Races of the cup still to come after this one.
     bool CupRacesLeft() const;
 
-    // The grading rules, on their own for the result screen and the tests.
-    static core::NededMedal MedalFor(float t, float silver, float gold, float platina);
-    // Base reward plus the rounded bonus percentage.
-    static float RewardWithBonus(float win, float winCof);
-    static bool MissionDone(core::LevelMissionType type, core::NededMedal medal, float t, float nTime,
-                            int objectsDestroyed, int nObjects);
-
 private:
     void FindSceneObjects();
     void MissionJudgement(float t);
