@@ -6,7 +6,6 @@
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
-#include "progression/MissionsManager.h"
 
 namespace game {
 
@@ -51,8 +50,7 @@ bool DailyMissionsManager::Matches(int k, MissionCountType mcT) const {
     case MissionCountType::Cliff: {
         if (slot == mcT) return true;
         if (slot != MissionCountType::Any) return false;
-        const MissionsManager* carrier = MissionsManager::Find();
-        return carrier && carrier->CurrentLevel == missionAddCount[size_t(k)];
+        return levelNum == missionAddCount[size_t(k)];
     }
     case MissionCountType::LoongLevel: return false;
     case MissionCountType::Car:

@@ -16,6 +16,11 @@ class DailyMissionsManager : public eng::Component {
 public:
     int car = 0;
     std::string level;
+    // Map number of that level, handed over with `level`: an Any slot with a
+    // world qualifier counts only on the level its extra number names. Kept
+    // here rather than read from the mission carrier, since every scene reports
+    // deeds and the daily missions stand below the map in the folder arrows.
+    int levelNum = 0;
     core::MissionCountType levelType = core::MissionCountType::Any;
     std::vector<int> mCount = std::vector<int>(4, 0);
     std::vector<core::MissionType> mt = std::vector<core::MissionType>(4, core::MissionType::DestryObjects);

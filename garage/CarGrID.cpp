@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "garage/OptionalLinks.h"
+#include "platform/Links.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 
@@ -10,8 +10,8 @@ namespace game {
 
 void CarGrID::Awake() {
     // The garage camera rig frames big cars from further back; race scenes have no rig.
-    if (eng::Component* rig = OptionalLinks::Find(gameObject().world(), "MoveCamera"))
-        OptionalLinks::Set(rig, "Move", MoveCamera);
+    if (eng::Component* rig = eng::Links::Find(gameObject().world(), "MoveCamera"))
+        eng::Links::Set(rig, "Move", MoveCamera);
 }
 
 } // namespace game

@@ -9,8 +9,8 @@
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
 #include "garage/CarGrID.h"
-#include "garage/OptionalLinks.h"
 #include "garage/ShowroomCar.h"
+#include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/SoundSource.h"
@@ -61,8 +61,8 @@ void NavigationS::Start() {
     }
 
     if (core::keys::TutorialStage(prefs) == 0) {
-        OptionalLinks::Call(world, "RewardTimeCheck", "ResetTime");
-        OptionalLinks::Call(world, "RewarDailyCheck", "ResetAll");
+        eng::Links::Call(world, "RewardTimeCheck", "ResetTime");
+        eng::Links::Call(world, "RewarDailyCheck", "ResetAll");
         eng::GameObject* nameWindow = ChangeNameTut ? ChangeNameTut : world.FindIncludingInactive("PlayerNameWindow");
         Show(nameWindow, true);
     }
@@ -78,11 +78,11 @@ void NavigationS::Start() {
     CU = CarUpgrades::Instance();
     NexCarRimSet();
     CoinsUpdate();
-    OptionalLinks::Call(world, "CarLvl", "UpdateCarLevel");
+    eng::Links::Call(world, "CarLvl", "UpdateCarLevel");
 }
 
 void NavigationS::ShowInterstitial() const {
-    if (!OptionalLinks::Call(gameObject().world(), "Ads_Initialize", "ShowAds"))
+    if (!eng::Links::Call(gameObject().world(), "Ads_Initialize", "ShowAds"))
         eng::Log::Info("interstitial advert due");
 }
 
@@ -167,7 +167,7 @@ void NavigationS::CarBuy() {
 }
 
 void NavigationS::PlaySound(std::string_view operation, std::string_view clip) const {
-    if (OptionalLinks::Call(gameObject().world(), "UIAudio", operation)) return;
+    if (eng::Links::Call(gameObject().world(), "UIAudio", operation)) return;
     // Until the interface sounds have their own object, the garage plays its own.
     if (auto* source = gameObject().GetComponent<eng::SoundSource>()) source->PlayOneShot(std::string(clip));
 }

@@ -1,5 +1,7 @@
 #include "platform/Reflect.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 #include "platform/World.h"
 

@@ -8,12 +8,13 @@
 //
 // Fields are set from scene data before Awake; operations are what buttons and
 // event lists call.
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -40,103 +41,41 @@ struct TemplateRef {
 template <class T, class = void>
 struct FieldCodec; // specialised below for every type a field may have
 
+// The codecs' reading of scene data lives in FieldCodecs.cpp, so that a
+// component's source needs only the JSON declarations.
 namespace detail {
-inline bool Fail(std::string& err, const char* expected, const nlohmann::json& j) {
-    err = std::string("expected ") + expected + ", got " + j.dump();
-    if (err.size() > 120) err = err.substr(0, 117) + "...";
-    return false;
-}
+bool Fail(std::string& err, const char* expected, const nlohmann::json& j);
+// An enumeration value: a number, or a value name for FromName.
+enum class EnumValue { Number, Name, Neither };
+EnumValue ReadEnumValue(const nlohmann::json& j, int& number, std::string& name);
+// A list: sets `size`, then reads the items in order, stopping at the first
+// that fails; false (with err set) when j is no list.
+bool ReadList(const nlohmann::json& j, std::string& err, size_t& size,
+              const std::function<bool(size_t, const nlohmann::json&)>& item);
+// An object: its members in order, stopping at the first that fails; false
+// (with err set) when j is no object.
+bool ReadMembers(const nlohmann::json& j, std::string& err,
+                 const std::function<bool(const std::string&, const nlohmann::json&)>& member);
 } // namespace detail
 
-template <>
-struct FieldCodec<int> {
-    static bool Read(const nlohmann::json& j, int& out, LoadContext&, std::string& err) {
-        if (j.is_number_integer()) {
-            auto v = j.get<long long>();
-            if (v < INT32_MIN || v > INT32_MAX) return detail::Fail(err, "a 32-bit integer", j);
-            return out = int(v), true;
-        }
-        if (j.is_boolean()) return out = j.get<bool>() ? 1 : 0, true;
-        return detail::Fail(err, "an integer", j);
+#define CREST_FIELD_CODEC(Type)                                                                    \
+    template <>                                                                                     \
+    struct FieldCodec<Type> {                                                                       \
+        static bool Read(const nlohmann::json& j, Type& out, LoadContext& ctx, std::string& err);  \
     }
-};
-template <>
-struct FieldCodec<float> {
-    static bool Read(const nlohmann::json& j, float& out, LoadContext&, std::string& err) {
-        if (!j.is_number()) return detail::Fail(err, "a number", j);
-        return out = j.get<float>(), true;
-    }
-};
-template <>
-struct FieldCodec<bool> {
-    static bool Read(const nlohmann::json& j, bool& out, LoadContext&, std::string& err) {
-        if (j.is_boolean()) return out = j.get<bool>(), true;
-        if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) return out = j.get<int>() == 1, true;
-        return detail::Fail(err, "true or false", j);
-    }
-};
-template <>
-struct FieldCodec<std::string> {
-    static bool Read(const nlohmann::json& j, std::string& out, LoadContext&, std::string& err) {
-        if (!j.is_string()) return detail::Fail(err, "a string", j);
-        return out = j.get<std::string>(), true;
-    }
-};
-template <>
-struct FieldCodec<Vec2> {
-    static bool Read(const nlohmann::json& j, Vec2& out, LoadContext&, std::string& err) {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-            return detail::Fail(err, "[x, y]", j);
-        return out = {j[0].get<float>(), j[1].get<float>()}, true;
-    }
-};
-template <>
-struct FieldCodec<Vec3> {
-    static bool Read(const nlohmann::json& j, Vec3& out, LoadContext&, std::string& err) {
-        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-            return detail::Fail(err, "[x, y, z]", j);
-        return out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}, true;
-    }
-};
-template <>
-struct FieldCodec<Color> {
-    static bool Read(const nlohmann::json& j, Color& out, LoadContext&, std::string& err);
-};
-template <>
-struct FieldCodec<TemplateRef> {
-    static bool Read(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx, std::string& err) {
-        if (j.is_null()) return out = {}, true;
-        if (!j.is_string()) return detail::Fail(err, "a template name", j);
-        out.name = j.get<std::string>();
-        if (ctx.templateExists && !ctx.templateExists(out.name)) {
-            err = "no template named '" + out.name + "'";
-            return false;
-        }
-        return true;
-    }
-};
-template <>
-struct FieldCodec<GameObject*> {
-    static bool Read(const nlohmann::json& j, GameObject*& out, LoadContext& ctx, std::string& err) {
-        if (j.is_null()) return out = nullptr, true;
-        if (!j.is_string()) return detail::Fail(err, "an object name", j);
-        out = ctx.resolve(j.get<std::string>());
-        if (!out) {
-            err = "no object named '" + j.get<std::string>() + "'";
-            return false;
-        }
-        return true;
-    }
-};
-template <>
-struct FieldCodec<ObjectRef> {
-    static bool Read(const nlohmann::json& j, ObjectRef& out, LoadContext& ctx, std::string& err) {
-        GameObject* o = nullptr;
-        if (!FieldCodec<GameObject*>::Read(j, o, ctx, err)) return false;
-        out = o;
-        return true;
-    }
-};
+CREST_FIELD_CODEC(int);
+CREST_FIELD_CODEC(float);
+CREST_FIELD_CODEC(bool);
+CREST_FIELD_CODEC(std::string);
+CREST_FIELD_CODEC(Vec2);
+CREST_FIELD_CODEC(Vec3);
+CREST_FIELD_CODEC(Color);
+CREST_FIELD_CODEC(TemplateRef);
+CREST_FIELD_CODEC(GameObject*);
+CREST_FIELD_CODEC(ObjectRef);
+CREST_FIELD_CODEC(Event);
+#undef CREST_FIELD_CODEC
+
 // A link to a component: the name of the object that carries it.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -157,29 +96,34 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const nlohmann::json& j, E& out, LoadContext&, std::string& err) {
-        if (j.is_number_integer()) return out = E(j.get<int>()), true;
-        if (j.is_string() && FromName(j.get<std::string>(), out)) return true;
+        int number = 0;
+        std::string name;
+        switch (detail::ReadEnumValue(j, number, name)) {
+        case detail::EnumValue::Number: return out = E(number), true;
+        case detail::EnumValue::Name:
+            if (FromName(name, out)) return true;
+            break;
+        case detail::EnumValue::Neither: break;
+        }
         return detail::Fail(err, "a value name", j);
     }
 };
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static bool Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx, std::string& err) {
-        if (!j.is_array()) return detail::Fail(err, "a list", j);
-        std::vector<T> items(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldCodec<T>::Read(j[i], items[i], ctx, err)) {
-                err = "[" + std::to_string(i) + "]: " + err;
-                return false;
-            }
-        }
+        std::vector<T> items;
+        size_t size = 0;
+        const bool read = detail::ReadList(j, err, size, [&](size_t i, const nlohmann::json& item) {
+            if (items.size() != size) items.resize(size);
+            if (FieldCodec<T>::Read(item, items[i], ctx, err)) return true;
+            err = "[" + std::to_string(i) + "]: " + err;
+            return false;
+        });
+        if (!read) return false;
+        items.resize(size);
         out = std::move(items);
         return true;
     }
-};
-template <>
-struct FieldCodec<Event> {
-    static bool Read(const nlohmann::json& j, Event& out, LoadContext& ctx, std::string& err);
 };
 
 // Plain records in scene data (a catalogue entry, an upgrade range): a struct
@@ -212,21 +156,22 @@ struct FieldCodec<T, std::enable_if_t<IsRecord<T>::value>> {
             T::Describe(b);
             return b;
         }();
-        if (!j.is_object()) return detail::Fail(err, "an object", j);
         T rec = out;
-        for (auto it = j.begin(); it != j.end(); ++it) {
+        const bool read = detail::ReadMembers(j, err, [&](const std::string& key, const nlohmann::json& value) {
             const typename RecordBuilder<T>::Reader* reader = nullptr;
             for (auto& f : described.fields)
-                if (f.first == it.key()) reader = &f.second;
+                if (f.first == key) reader = &f.second;
             if (!reader) {
-                err = "." + it.key() + ": unknown field";
+                err = "." + key + ": unknown field";
                 return false;
             }
-            if (!(*reader)(rec, it.value(), ctx, err)) {
-                err = "." + it.key() + ": " + err;
+            if (!(*reader)(rec, value, ctx, err)) {
+                err = "." + key + ": " + err;
                 return false;
             }
-        }
+            return true;
+        });
+        if (!read) return false;
         out = std::move(rec);
         return true;
     }

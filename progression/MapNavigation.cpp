@@ -1,5 +1,6 @@
 #include "progression/MapNavigation.h"
 
+#include "daily/DailyMissionsManager.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
@@ -64,6 +65,7 @@ void MapNavigation::NameLevel(std::string LevelN) { LevelName = std::move(LevelN
 
 void MapNavigation::SetCurrentLevel(int level) {
     if (MM) MM->CurrentLevel = level;
+    if (DailyMissionsManager* daily = DailyMissionsManager::Existing()) daily->levelNum = level;
 }
 
 void MapNavigation::SetNextOpenLevel(int NextLevelID) {

@@ -2,6 +2,7 @@
 
 #include "core/SaveKeys.h"
 #include "daily/DailyMissionsManager.h"
+#include "platform/Links.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
@@ -17,7 +18,7 @@
 namespace game {
 namespace {
 eng::GameObject* FirstWith(eng::World& world, std::string_view type) {
-    auto found = RaceLinks::All(world, type, true);
+    auto found = eng::Links::All(world, type, true);
     return found.empty() ? nullptr : &found.front()->gameObject();
 }
 } // namespace
@@ -52,9 +53,9 @@ void Checkpoint::PlayerEntered(eng::GameObject& other) {
             NT->TimerCheck = NT->TimeToCheck;
             NT->empty = false;
         }
-    } else if (eng::Component* fuel = RaceLinks::On(GL, "GasLoong")) {
-        RaceLinks::Call(fuel, "Refill");
-        RaceLinks::Set(fuel, "empty", false);
+    } else if (eng::Component* fuel = eng::Links::On(GL, "GasLoong")) {
+        eng::Links::Call(fuel, "Refill");
+        eng::Links::Set(fuel, "empty", false);
     }
     // Each station serves once per race.
     used_ = true;
@@ -63,7 +64,8 @@ void Checkpoint::PlayerEntered(eng::GameObject& other) {
     ShowMaterial(GassEmpty);
     if (TB) TB->empty = false;
     if (Tutorial) {
-        for (eng::Component* tutorial : RaceLinks::All(gameObject().world(), "TutorialLevel")) RaceLinks::Call(tutorial, "Refill");
+        // The tutorial sits above the race, so the race reaches it by name.
+        eng::Links::CallAll(gameObject().world(), "TutorialLevel", "Refill");
     }
     if (audioOn) RaceLinks::PlayOneShot(&gameObject(), GassTake);
     ReportDeed(1, core::MissionType::RefuelGass, core::MissionCountType::Car);

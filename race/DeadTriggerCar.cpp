@@ -1,6 +1,7 @@
 #include "race/DeadTriggerCar.h"
 
 #include "daily/DailyMissionsManager.h"
+#include "platform/Links.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
@@ -78,8 +79,8 @@ void DeadTriggerCar::DeadFunction() {
     eng::GameObject* player = world.FindWithTag("Player");
     if (LoongLevel) {
         RaceParts::EngineIdle(world);
-        RaceLinks::EnableAll(player, "SoundSource", false);
-        RaceLinks::Call(RaceLinks::On(ELL, "EndLevelLoong"), "EndLevel");
+        RaceLinks::EnableSounds(player, false);
+        eng::Links::Call(eng::Links::On(ELL, "EndLevelLoong"), "EndLevel");
         if (m2DCarControll* car = RaceParts::Car(world)) car->Dead = true;
         ReportDeed(1, core::MissionType::DestroyCar, core::MissionCountType::Car);
         Dead = true;
@@ -89,7 +90,7 @@ void DeadTriggerCar::DeadFunction() {
     if (EoG && (EoG->Rewareded || EoG->StopEverithing)) return;
 
     RaceParts::EngineIdle(world);
-    RaceLinks::EnableAll(player, "SoundSource", false);
+    RaceLinks::EnableSounds(player, false);
     if (EoG) EoG->PlayerNotFinished = true;
     if (EoG && EoG->IsCupRace())
         EoG->CupLevelFinish();

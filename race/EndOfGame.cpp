@@ -13,6 +13,8 @@
 #include "race/NiceTimer.h"
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
+#include "race/RaceRules.h"
+#include "replay/ReplaySystem.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/TouchButton.h"
 
@@ -42,32 +44,7 @@ void SetCamera(CameraFollow* camera, bool startMove, bool endMove) {
 }
 } // namespace
 
-// ---------------------------------------------------------------- rules
-
-core::NededMedal EndOfGame::MedalFor(float t, float silver, float gold, float platina) {
-    if (t > silver) return core::NededMedal::Bronze;
-    if (t > gold) return core::NededMedal::Silver;
-    if (t > platina) return core::NededMedal::Gold;
-    return core::NededMedal::Platina;
-}
-
-float EndOfGame::RewardWithBonus(float win, float winCof) {
-    const float bonus = float(core::RoundHalfEven(win * 0.01f * winCof));
-    return bonus + win;
-}
-
-bool EndOfGame::MissionDone(core::LevelMissionType type, core::NededMedal medal, float t, float nTime,
-                            int objectsDestroyed, int nObjects) {
-    switch (type) {
-    case core::LevelMissionType::BrakeObjects: return objectsDestroyed >= nObjects;
-    case core::LevelMissionType::WinWood: return true;
-    case core::LevelMissionType::WinBronze: return int(medal) >= int(core::NededMedal::Silver);
-    case core::LevelMissionType::WinSilver: return int(medal) >= int(core::NededMedal::Gold);
-    case core::LevelMissionType::WinGold: return medal == core::NededMedal::Platina;
-    case core::LevelMissionType::WinLessThan: return t < nTime;
-    }
-    return false;
-}
+// ---------------------------------------------------------------- cups
 
 bool EndOfGame::IsCupRace() const { return false; }
 bool EndOfGame::IsBossCup() const { return false; }
@@ -190,10 +167,10 @@ void EndOfGame::EndScreenOperation() {
 
     // 5. Medal and record.
     const float t = NT ? NT->timer : 0.0f;
-    const core::NededMedal medal = MedalFor(t, Silver, Gold, Platina);
+    const core::NededMedal medal = RaceRules::MedalFor(t, Silver, Gold, Platina);
     Medal = int(medal);
     const float record = core::keys::RecordTime(levelNum, prefs);
-    if (record > t || record == 0.0f) {
+    if (RaceRules::IsNewRecord(record, t)) {
         core::keys::SetRecordTime(levelNum, t, prefs);
         NewRecord = true;
         SaveGhostRecord();
@@ -217,7 +194,7 @@ void EndOfGame::MissionJudgement(float t) {
     if (!MM || !MM->MissionLevel || MM->nTime == 0.0f) return;
     core::SaveStore& prefs = core::Prefs();
     if (core::keys::MissionCompleted(MM->BossNumber, MM->MissNum, prefs)) return;
-    if (!MissionDone(MM->MissionType, core::NededMedal(Medal), t, MM->nTime, ObjectDestroed, MM->nObjects)) return;
+    if (!RaceRules::MissionDone(MM->MissionType, core::NededMedal(Medal), t, MM->nTime, ObjectDestroed, MM->nObjects)) return;
     core::keys::SetMissionCompleted(MM->BossNumber, MM->MissNum, prefs);
     MissionPrize = MM->RevardMoney;
     MissionComplited = true;
@@ -228,7 +205,7 @@ void EndOfGame::MissionJudgement(float t) {
 void EndOfGame::PayReward() {
     core::SaveStore& prefs = core::Prefs();
     WinE = 0.0f;
-    const float paid = RewardWithBonus(Win, WinCof);
+    const float paid = RaceRules::RewardWithBonus(Win, WinCof);
     WinE = paid;
     core::keys::SetLastReward(paid, prefs);
     ReportDeed(core::RoundHalfEven(paid), core::MissionType::EarnMoney, core::MissionCountType::Any);
@@ -256,10 +233,10 @@ void EndOfGame::SaveGhostRecord() {
     core::SaveStore& prefs = core::Prefs();
     if (!core::keys::GhostRecording(prefs)) return;
     eng::World& world = gameObject().world();
-    RaceLinks::CallAll(world, "ReplaySystem", "SaveReplay");
+    for (ReplaySystem* replay : world.FindObjectsOfType<ReplaySystem>()) replay->SaveReplay();
     const int level = MM ? MM->CurrentLevel : levelNum;
     core::keys::SetGhostCar(level, core::keys::CurrentCar(prefs), prefs);
-    RaceLinks::CallAll(world, "WheelReplay", "SaveReplay");
+    for (WheelReplay* wheels : world.FindObjectsOfType<WheelReplay>()) wheels->SaveReplay();
 }
 
 eng::Routine EndOfGame::MedalsAnimations() {

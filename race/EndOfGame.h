@@ -106,6 +106,7 @@ public:
 
     void Start() override;
     bool StopEverithingSet() const override { return StopEverithing; }
+    eng::GameObject* EndScreenObject() const override { return EndScreen; }
     bool PlayerNotFinishedSet() const override { return PlayerNotFinished; }
 
     // Takes the level, the level to open and the reward from the mission carrier;
@@ -128,13 +129,6 @@ public:
     bool IsBossCup() const;
     // Races of the cup still to come after this one.
     bool CupRacesLeft() const;
-
-    // The grading rules, on their own for the result screen and the tests.
-    static core::NededMedal MedalFor(float t, float silver, float gold, float platina);
-    // Base reward plus the rounded bonus percentage.
-    static float RewardWithBonus(float win, float winCof);
-    static bool MissionDone(core::LevelMissionType type, core::NededMedal medal, float t, float nTime,
-                            int objectsDestroyed, int nObjects);
 
 private:
     void FindSceneObjects();

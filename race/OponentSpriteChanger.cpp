@@ -2,15 +2,15 @@
 
 #include "platform/Reflect.h"
 #include "platform/GameObject.h"
+#include "platform/Links.h"
 #include "platform/ui/UIImage.h"
-#include "race/RaceLinks.h"
 
 namespace game {
 
 void OponentSpriteChanger::ChageSpriteICO(std::string picture) {
     eng::GameObject* icon = OponentICON ? OponentICON : &gameObject();
     if (auto* image = icon->GetComponent<eng::UIImage>()) image->sprite = picture;
-    RaceLinks::Set(RaceLinks::On(icon, "SpriteRenderer"), "sprite", picture);
+    eng::Links::Set(eng::Links::On(icon, "SpriteRenderer"), "sprite", picture);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Reflect.h"
+#include "platform/Links.h"
 #include "platform/World.h"
 #include "race/EndOfGame.h"
 #include "race/RaceLinks.h"
@@ -42,8 +43,8 @@ void Pause::Start() {
 void Pause::SoundsOn(bool on) {
     eng::World& world = gameObject().world();
     if (auto* music = Music ? Music->GetComponent<eng::SoundSource>() : nullptr) on ? music->Play() : music->Pause();
-    RaceLinks::EnableAll(world.FindWithTag("Player"), "SoundSource", on);
-    RaceLinks::CallAll(world, "RainControl", on ? "PlayParticlesSFX" : "PauseParticlesSFX");
+    RaceLinks::EnableSounds(world.FindWithTag("Player"), on);
+    eng::Links::CallAll(world, "RainControl", on ? "PlayParticlesSFX" : "PauseParticlesSFX");
 }
 
 void Pause::Paused() {
@@ -66,7 +67,7 @@ void Pause::Resume() {
 
 void Pause::UnPaused() { Resume(); }
 
-void Pause::EndLongLevel() { RaceLinks::Call(RaceLinks::On(ELL, "EndLevelLoong"), "EndLevel"); }
+void Pause::EndLongLevel() { eng::Links::Call(eng::Links::On(ELL, "EndLevelLoong"), "EndLevel"); }
 
 void Pause::Replay() {
     if (LoongLevel) {

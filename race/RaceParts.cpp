@@ -1,7 +1,7 @@
 #include "race/RaceParts.h"
 
 #include "platform/World.h"
-#include "race/RaceLinks.h"
+#include "platform/Links.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/TouchButton.h"
 #include "vehicle/m2DCarControll.h"
@@ -22,7 +22,7 @@ CameraFollow* RaceParts::Camera(const eng::World& world) {
 
 void RaceParts::EngineIdle(const eng::World& world) {
     if (TouchButton* pedals = Pedals(world)) pedals->EngineWork = 0;
-    RaceLinks::Set(RaceLinks::InTree(world.FindWithTag("Player"), "CarAudioILH"), "EngineWork", 0);
+    eng::Links::Set(eng::Links::InTree(world.FindWithTag("Player"), "CarAudioILH"), "EngineWork", 0);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "race/StartLine.h"
 
 #include "core/SaveKeys.h"
+#include "platform/Links.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -9,8 +10,8 @@
 #include "race/EndOfGame.h"
 #include "race/NiceTimer.h"
 #include "race/OponentSpriteChanger.h"
-#include "race/RaceLinks.h"
 #include "race/RaceParts.h"
+#include "replay/ReplaySystem.h"
 #include "vehicle/CameraFollow.h"
 
 namespace game {
@@ -23,8 +24,8 @@ void Dress(eng::GameObject* marker, const std::string& picture) {
 // Shows a marker and sends it along its path at the opponent's pace.
 void Launch(eng::GameObject* marker, eng::GameObject* follower, float pace) {
     if (marker) marker->SetActive(true);
-    eng::Component* path = RaceLinks::InTree(follower ? follower : marker, "SplineFollower");
-    RaceLinks::Set(path, "timeScale", pace);
+    eng::Component* path = eng::Links::InTree(follower ? follower : marker, "SplineFollower");
+    eng::Links::Set(path, "timeScale", pace);
     if (path) path->SetEnabled(true);
 }
 } // namespace
@@ -98,7 +99,7 @@ void StartLine::PlayerEntered(eng::GameObject& other) {
     StartOponent();
     eng::World& world = gameObject().world();
     if (CameraFollow* camera = RaceParts::Camera(world)) camera->StartMove = true;
-    RaceLinks::CallAll(world, "WheelReplay", "StartRecording");
+    for (WheelReplay* wheels : world.FindObjectsOfType<WheelReplay>()) wheels->StartRecording();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) and configures and builds the
-# game in build/. Shared by run.sh and test.sh.
+# game in build/ (with -DCRESTLINE_TESTS=ON its tests too). Shared by run.sh and
+# test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,4 +26,10 @@ fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+# BUILD_TARGET narrows the build to one program (run.sh: the game alone, even
+# when an earlier ./test.sh left the tests switched on in the build folder).
+if [ -n "${BUILD_TARGET:-}" ]; then
+  cmake --build "$BUILD_DIR" -j"$(nproc)" --target "$BUILD_TARGET"
+else
+  cmake --build "$BUILD_DIR" -j"$(nproc)"
+fi

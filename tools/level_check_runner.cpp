@@ -20,7 +20,7 @@
 #include "race/EndOfGame.h"
 #include "race/NiceTimer.h"
 #include "race/StartLine.h"
-#include "race/levelControl.h"
+#include "progression/levelControl.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/Autopilot.h"
 

@@ -8,8 +8,8 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/UIImage.h"
-#include "race/RaceLinks.h"
 #include "race/RaceParts.h"
+#include "replay/ReplaySystem.h"
 #include "vehicle/CameraFollow.h"
 
 namespace game {
@@ -68,7 +68,7 @@ void TutorialLevel::PlayerEntered(eng::GameObject& other) {
     eng::World& world = gameObject().world();
     if (CameraFollow* camera = RaceParts::Camera(world)) camera->StartMove = true;
     startTimer = true;
-    RaceLinks::CallAll(world, "WheelReplay", "StartRecording");
+    for (WheelReplay* wheels : world.FindObjectsOfType<WheelReplay>()) wheels->StartRecording();
 }
 
 void TutorialLevel::OnDestroy() {

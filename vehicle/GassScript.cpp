@@ -4,7 +4,7 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/ui/Slider.h"
-#include "race/EndOfGame.h"
+#include "vehicle/RaceFinishFlags.h"
 
 namespace game {
 
@@ -22,9 +22,9 @@ void GassScript::FixedUpdate() {
     }
     if (shown_) return; // showing it once is enough
     eng::GameObject* finish = gameObject().world().Find("EndOfGame");
-    EndOfGame* end = finish ? finish->GetComponent<EndOfGame>() : nullptr;
-    if (end && end->EndScreen) {
-        end->EndScreen->SetActive(true);
+    const RaceFinishFlags* end = finish ? finish->GetComponent<RaceFinishFlags>() : nullptr;
+    if (eng::GameObject* screen = end ? end->EndScreenObject() : nullptr) {
+        screen->SetActive(true);
         shown_ = true;
     }
 }

@@ -3,8 +3,8 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/ui/UIImage.h"
-#include "race/EndOfGame.h"
 #include "vehicle/LongLevelFinishFlags.h"
+#include "vehicle/RaceFinishFlags.h"
 #include "vehicle/m2DCarControll.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void TouchButton::FindCar() {
     eng::World& world = gameObject().world();
     if (eng::GameObject* car = world.FindWithTag("Player")) m2D = car->GetComponent<m2DCarControll>();
     if (!LoongLevel && !EG)
-        if (eng::GameObject* end = world.Find("EndOfGame")) EG = end->GetComponent<EndOfGame>();
+        if (eng::GameObject* end = world.Find("EndOfGame")) EG = end->GetComponent<RaceFinishFlags>();
 }
 
 void TouchButton::Start() {

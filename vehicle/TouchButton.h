@@ -10,14 +10,14 @@ class UIImage;
 namespace game {
 
 class m2DCarControll;
-class EndOfGame;
+class RaceFinishFlags;
 
 // Receives the on-screen pedals and tilt buttons: writes the car's throttle and
 // tilt, keeps the engine state for the car sound, swaps the pedal pictures, and
 // holds the pedals while the tank is empty.
 class TouchButton : public eng::Component {
 public:
-    EndOfGame* EG = nullptr;
+    RaceFinishFlags* EG = nullptr;
     m2DCarControll* m2D = nullptr;
     eng::UIImage* GassButton = nullptr;
     eng::UIImage* BrakeButton = nullptr;

@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,5 +1,7 @@
 #include "platform/render/MaterialDesc.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/Material.h"
 #include "platform/render/TextureCache.h"
 

@@ -1,5 +1,7 @@
 #include "platform/ui/ValueEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 
 namespace eng {

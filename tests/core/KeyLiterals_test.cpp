@@ -157,10 +157,11 @@ TEST(KeyLiterals, TheCheckFindsKeysInCodeButNotInCommentsOrDeclarations) {
 
 TEST(KeyLiterals, GameCodeNamesNoKeyOutsideTheKeyCatalogue) {
     const fs::path root = CRESTLINE_SOURCE_DIR;
-    // The key helpers themselves, and the enumeration names that happen to
-    // share a spelling with a key ("Car" is also a daily-mission qualifier).
+    // The key helpers themselves, and the enumeration and component names that
+    // happen to share a spelling with a key ("Car" is also a daily-mission
+    // qualifier, "CarLvl" also a component called by name).
     const std::vector<fs::path> own = {"core/SaveKeys.h", "core/SaveKeys.cpp", "core/Keys.h", "core/Keys.cpp",
-                                       "core/Enums.cpp"};
+                                       "core/Enums.cpp", "core/OptionalReceivers.h"};
     std::vector<std::string> problems;
     int files = 0;
     for (const char* folder : {"vehicle", "race", "replay", "progression", "garage", "daily", "rewards", "shell",

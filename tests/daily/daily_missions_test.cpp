@@ -65,7 +65,7 @@ TEST(DailyMissions, QualifierTable) {
         f.Slot(1, MissionType::DriveDistance, c.slot, c.slotExtra);
         f.Slot(2, MissionType::EarnMoney, c.slot, c.slotExtra); // another kind never counts
         f.manager->car = c.currentCar;
-        f.carrier->CurrentLevel = c.currentLevel;
+        f.manager->levelNum = c.currentLevel;
         f.manager->MissionCountUpdate(120, MissionType::DriveDistance, c.reported);
         EXPECT_EQ(f.manager->mCount[1], c.counts ? 120 : 0)
             << "reported " << core::NameOf(c.reported) << " slot " << core::NameOf(c.slot);
@@ -76,7 +76,7 @@ TEST(DailyMissions, QualifierTable) {
 TEST(DailyMissions, WorldReportAddsToAnyReportForTheLevelRaced) {
     Fixture f;
     f.Slot(1, MissionType::CompliteTrack, MissionCountType::Any, 7);
-    f.carrier->CurrentLevel = 7;
+    f.manager->levelNum = 7;
     f.manager->MissionCountUpdate(1, MissionType::CompliteTrack, MissionCountType::Canyon);
     f.manager->MissionCountUpdate(1, MissionType::CompliteTrack, MissionCountType::Any);
     EXPECT_EQ(f.manager->mCount[1], 2);

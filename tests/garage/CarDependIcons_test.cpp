@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "garage/CarDependIcons.h"
+#include "progression/CarDependIcons.h"
 #include "platform/World.h"
 #include "platform/ui/UIImage.h"
 

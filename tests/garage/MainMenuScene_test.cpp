@@ -15,7 +15,7 @@
 #include "platform/ui/UISystem.h"
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
-#include "race/levelControl.h"
+#include "progression/levelControl.h"
 #include "shell/LoadingScreen.h"
 
 // The shipped garage scene, driven through its buttons the way a player would.

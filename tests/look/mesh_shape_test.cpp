@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Reflect.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialDesc.h"

@@ -8,35 +8,6 @@ using core::NededMedal;
 using game::EndOfGame;
 using racetest::RaceFixture;
 
-TEST(RaceFinish, MedalGrading) {
-    // Thresholds Silver 70, Gold 60, Platina 50; every finish earns at least bronze.
-    struct Case {
-        float t;
-        NededMedal medal;
-    } cases[] = {
-        {500.0f, NededMedal::Bronze}, {75.0f, NededMedal::Bronze},   {70.01f, NededMedal::Bronze},
-        {70.0f, NededMedal::Silver},  {60.5f, NededMedal::Silver},   {60.0f, NededMedal::Gold},
-        {50.01f, NededMedal::Gold},   {50.0f, NededMedal::Platina},  {12.0f, NededMedal::Platina},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(EndOfGame::MedalFor(c.t, 70.0f, 60.0f, 50.0f), c.medal) << "t = " << c.t;
-}
-
-TEST(RaceFinish, RewardWithBonusRoundsHalvesToEven) {
-    struct Case {
-        float win, cof, paid;
-    } cases[] = {
-        {100, 15, 115}, {100, 25, 125}, {50, 5, 52},  // 2.5 -> 2
-        {50, 15, 58},                                 // 7.5 -> 8
-        {30, 5, 31},                                  // in float 30 x 0.01 x 5 is 1.4999999
-        {10, 35, 13},                                 // and 10 x 0.01 x 35 is 3.4999998
-        {100, 0, 100}, {0, 40, 0},  {1234, 10, 1357}, // 123.4 -> 123
-        {250, 1, 252},                                // 2.5 -> 2
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(EndOfGame::RewardWithBonus(c.win, c.cof), c.paid) << c.win << " with " << c.cof << "%";
-}
-
 TEST(RaceFinish, RewardBonusComesFromTheCarsVinylsAndRims) {
     RaceFixture f;
     f.store.SetInt("CurrentCar", 4);
@@ -224,33 +195,6 @@ TEST(RaceFinish, DoubleRewardPaysOnce) {
     EXPECT_EQ(f.store.GetInt("Coins"), 114);
     EXPECT_EQ(f.Text("Reward00"), "104");
     EXPECT_EQ(f.Count(1), 1);
-}
-
-TEST(RaceFinish, MissionRules) {
-    struct Case {
-        LevelMissionType type;
-        NededMedal medal;
-        float t, nTime;
-        int destroyed, nObjects;
-        bool done;
-    } cases[] = {
-        {LevelMissionType::WinWood, NededMedal::Bronze, 90, 1, 0, 0, true},
-        {LevelMissionType::WinBronze, NededMedal::Bronze, 90, 1, 0, 0, false},
-        {LevelMissionType::WinBronze, NededMedal::Silver, 65, 1, 0, 0, true},
-        {LevelMissionType::WinSilver, NededMedal::Silver, 65, 1, 0, 0, false},
-        {LevelMissionType::WinSilver, NededMedal::Gold, 55, 1, 0, 0, true},
-        {LevelMissionType::WinSilver, NededMedal::Platina, 45, 1, 0, 0, true},
-        {LevelMissionType::WinGold, NededMedal::Gold, 55, 1, 0, 0, false},
-        {LevelMissionType::WinGold, NededMedal::Platina, 45, 1, 0, 0, true},
-        {LevelMissionType::WinLessThan, NededMedal::Bronze, 59.9f, 60, 0, 0, true},
-        {LevelMissionType::WinLessThan, NededMedal::Bronze, 60, 60, 0, 0, false},
-        {LevelMissionType::BrakeObjects, NededMedal::Platina, 45, 1, 0, 0, true},
-        {LevelMissionType::BrakeObjects, NededMedal::Platina, 45, 1, 0, 3, false},
-        {LevelMissionType::BrakeObjects, NededMedal::Platina, 45, 1, 3, 3, true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(EndOfGame::MissionDone(c.type, c.medal, c.t, c.nTime, c.destroyed, c.nObjects), c.done)
-            << core::NameOf(c.type) << " with " << core::NameOf(c.medal);
 }
 
 TEST(RaceFinish, LevelMissionJudgement) {

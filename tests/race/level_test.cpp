@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "RaceFixture.h"
-#include "garage/CarDependIcons.h"
+#include "progression/CarDependIcons.h"
 #include "platform/i18n/LocalizedText.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
@@ -15,7 +15,7 @@
 #include "race/OponentSpriteChanger.h"
 #include "race/StartLevel.h"
 #include "race/StartLine.h"
-#include "race/levelControl.h"
+#include "progression/levelControl.h"
 
 using racetest::RaceFixture;
 

@@ -11,8 +11,6 @@ class LocalizedText;
 
 namespace game {
 
-class NavigationS;
-
 // One level of the level map, on its button: choosing it shows the best time,
 // writes the race's sky, weather and ground kind to the save store, hands the
 // level to the mission carrier and the map, and lets the race start unless the
@@ -32,7 +30,7 @@ public:
     int Reward = 0;
     bool CarDepend = false;
     std::vector<int> CarDependList;
-    NavigationS* NS = nullptr;  // the garage controller
+    eng::GameObject* NS = nullptr;  // the garage controller's object ("_Scripts")
     bool NeedOtherCar = false;
 
     void PrepareLevel();

@@ -1,19 +1,19 @@
-#include "race/levelControl.h"
+#include "progression/levelControl.h"
 
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
-#include "garage/CarDependIcons.h"
-#include "garage/NavigationS.h"
+#include "platform/Links.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
+#include "progression/CarDependIcons.h"
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
-#include "race/RaceLinks.h"
 #include "shell/LoadingScreen.h"
+#include "vehicle/m2DCarControll.h"
 
 namespace game {
 namespace {
@@ -35,8 +35,12 @@ std::string levelControl::SceneName(core::levelNames world, int sceneNumber) {
 }
 
 int levelControl::GarageCarId() const {
-    // The showroom car; without a garage, the car chosen to race.
-    return NS ? NS->CurrentIDcar : core::keys::CurrentCar();
+    // The showroom car (the race model on show, tagged "CarMenu"); without a
+    // garage, the car chosen to race. The map reads the car itself because the
+    // garage stands above the map in the folder arrows.
+    if (eng::GameObject* shown = gameObject().world().FindWithTag("CarMenu"))
+        if (const auto* car = shown->GetComponentInChildren<m2DCarControll>(true)) return car->CarID;
+    return core::keys::CurrentCar();
 }
 
 void levelControl::PrepareLevel() {
@@ -46,8 +50,9 @@ void levelControl::PrepareLevel() {
 
     // 1-2. The car restriction holds only until the level is first finished.
     CarDepend = record == 0.0f;
-    if (!NS) NS = NavigationS::Find();
-    DailyMissionsManager::Instance().level = std::string(core::NameOf(Level));
+    DailyMissionsManager& daily = DailyMissionsManager::Instance();
+    daily.level = std::string(core::NameOf(Level));
+    daily.levelNum = levelNum;
 
     // 3. Loading picture; the admitted-car icons start hidden.
     if (LoadingScreen* overlay = LoadingScreen::Find()) overlay->SetLoadingImage(Level);
@@ -64,7 +69,7 @@ void levelControl::PrepareLevel() {
         Show(LeanTextArg, "NoRecordTime");
 
     // 6. A map race is no cup race and no boss finale.
-    for (eng::Component* cup : RaceLinks::All(world, "CupManager", true)) RaceLinks::Set(cup, "CupOn", false);
+    for (eng::Component* cup : eng::Links::All(world, "CupManager", true)) eng::Links::Set(cup, "CupOn", false);
     MissionsManager* carrier = MissionsManager::Find();
     if (carrier) {
         carrier->LastMission = false;

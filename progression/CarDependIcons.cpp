@@ -1,4 +1,4 @@
-#include "garage/CarDependIcons.h"
+#include "progression/CarDependIcons.h"
 
 #include "platform/Reflect.h"
 #include "platform/ui/UIImage.h"

@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+
+namespace core {
+
+// Components that game code calls by registered name although no feature
+// builds them yet: calls to them are skipped quietly (see eng::Links). Every
+// other name that does not resolve is logged as an unresolved link. When a
+// feature builds one of these, it leaves this table and its callers call it
+// directly.
+inline constexpr std::string_view kOptionalReceivers[] = {
+    "Ads_Initialize",  // adverts between garage visits
+    "CarAudioILH",     // engine sound of the player car
+    "CarLvl",          // car level label in the garage
+    "CupManager",      // cup races against opponents
+    "EndLevelLoong",   // end of a long level
+    "GasLoong",        // fuel gauge of a long level
+    "MoveCamera",      // garage camera rig
+    "RainControl",     // weather particles and their sound
+    "RewarDailyCheck", // daily reward countdown
+    "RewardTimeCheck", // timed reward countdown
+    "SplineFollower",  // opponent markers along their path
+    "SpriteRenderer",  // world-space opponent icons
+    "UIAudio",         // interface sounds
+};
+
+} // namespace core
