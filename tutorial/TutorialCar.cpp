@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "core/SaveKeys.h"
-#include "core/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelSim.h"
+#include "vehicle/CarTuning.h"
 #include "vehicle/CarUpgrades.h"
 
 namespace game {
@@ -26,50 +25,52 @@ void TutorialCar::Start() {
     if (wc_colliders.size() < 2)
         eng::Log::Error("tutorial car '" + gameObject().name + "': needs two simulation wheels, has " +
                         std::to_string(wc_colliders.size()));
+    wheels_.clear();
     for (auto* w : wc_colliders)
-        if (w) w->SetEnabled(true);
+        if (w) {
+            w->SetEnabled(true);
+            wheels_.push_back(w);
+        }
     TuneFromUpgrades();
 }
 
 void TutorialCar::TuneFromUpgrades() {
     CU = CarUpgrades::Instance();
     if (!CU) eng::Log::Error("tutorial car: no upgrade table in the scene; the model's own values stay");
-    if (const Upgrades* r = CU ? CU->Record(CarID, false) : nullptr) {
-        using core::keys::UpgradeKind;
-        const int engine = core::keys::UpgradeLevel(CarID, UpgradeKind::Engine);
-        const int suspension = core::keys::UpgradeLevel(CarID, UpgradeKind::Suspention);
-        const int wheels = core::keys::UpgradeLevel(CarID, UpgradeKind::Wheels);
-        const int accel = core::keys::UpgradeLevel(CarID, UpgradeKind::Accel);
-        TopSpeed = Upgrades::Tuned(r->TopSpeedMIN, r->TopSpeedMAX, engine);
-        Spring = Upgrades::Tuned(r->SpringMIN, r->SpringMAX, suspension);
-        Damper = Upgrades::Tuned(r->DamperMIN, r->DamperMAX, suspension);
-        Stiffnes = Upgrades::Tuned(r->StiffnessMIN, r->StiffnessMAX, wheels);
-        Mass = Upgrades::Tuned(r->MassMIN, r->MassMAX, wheels);
-        MaxTorque = Upgrades::Tuned(r->TorqueMIN, r->TorqueMAX, accel);
+    if (CU) {
+        // The tutorial car rides on the simulated wheels but is tuned from the
+        // race table's `Cars` records throughout.
+        CarTuning tuning{MaxTorque, TopSpeed, Spring, Damper, Stiffnes, Mass};
+        CarTuning::FromUpgrades(*CU, CarID, false, tuning);
+        MaxTorque = tuning.MaxTorque;
+        TopSpeed = tuning.TopSpeed;
+        Spring = tuning.Spring;
+        Damper = tuning.Damper;
+        Stiffnes = tuning.Stiffnes;
+        Mass = tuning.Mass;
     }
     // Without a table the wheels still get the model's own values, so the car drives.
-    for (auto* w : wc_colliders) {
-        if (!w) continue;
-        w->springMaxForce = Spring;
-        w->damperBumpForce = Damper;
-        w->forwardFrictionCoefficient = Stiffnes;
+    for (eng::Wheel* w : wheels_) {
+        w->SetSpring({Spring, Damper, w->GetSpring().targetPosition});
+        eng::WheelFrictionCurve friction = w->GetForwardFriction();
+        friction.stiffness = Stiffnes;
+        w->SetForwardFriction(friction);
     }
 }
 
 bool TutorialCar::AnyWheelOnGround() const {
-    for (auto* w : wc_colliders)
-        if (w && w->hasHit()) return true;
+    for (const eng::Wheel* w : wheels_)
+        if (w->isGrounded()) return true;
     return false;
 }
 
 void TutorialCar::Update() {
     if (!StartCount) {
-        const float rpm = !wc_colliders.empty() && wc_colliders[0] ? wc_colliders[0]->rpm() : 0.0f;
+        const float rpm = wheels_.empty() ? 0.0f : wheels_[0]->rpm();
         const float motor = (-MaxRPM < rpm && rpm < MaxRPM) ? Gass * MaxTorque : 0.0f;
-        for (auto* w : wc_colliders) {
-            if (!w) continue;
-            w->brakeTorque = BrakePower;
-            w->motorTorque = motor;
+        for (eng::Wheel* w : wheels_) {
+            w->SetBrakeTorque(BrakePower);
+            w->SetMotorTorque(motor);
         }
     }
     if (!rb) return;

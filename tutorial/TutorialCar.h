@@ -6,6 +6,7 @@
 
 namespace eng {
 class Rigidbody;
+class Wheel;
 class WheelSim;
 } // namespace eng
 
@@ -46,8 +47,12 @@ public:
 
     bool AnyWheelOnGround() const;
 
+    const std::vector<eng::Wheel*>& Wheels() const { return wheels_; }
+
 private:
     void TuneFromUpgrades();
+
+    std::vector<eng::Wheel*> wheels_;
 };
 
 } // namespace game

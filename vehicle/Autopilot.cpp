@@ -7,7 +7,6 @@
 #include "platform/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
 #include "vehicle/m2DCarControll.h"
 
 namespace game {
@@ -72,9 +71,7 @@ void Autopilot::BeginFrame() {
     eng::Vec3 forward = player->transform().forward();
     float pitch = std::atan2(forward.y, forward.x) * eng::Mathf::Rad2Deg;
     float spin = car->rb ? car->rb->angularVelocity() * eng::Mathf::Rad2Deg : 0.0f;
-    bool grounded = false;
-    for (eng::WheelCollider* w : car->WheelColliders)
-        if (w && w->isGrounded()) grounded = true;
+    const bool grounded = car->AnyWheelOnGround();
     float gas = 0.0f, tilt = 0.0f;
     Decide(pitch, spin, grounded, gas, tilt);
     Apply(car, gas, tilt);

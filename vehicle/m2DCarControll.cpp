@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "core/SaveKeys.h"
-#include "core/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSim.h"
+#include "vehicle/CarTuning.h"
 #include "vehicle/CarUpgrades.h"
 #include "vehicle/DrivingAxes.h"
 #include "vehicle/LongLevelFinishFlags.h"
@@ -42,14 +41,21 @@ void m2DCarControll::Start() {
     if (wc_colliders.size() < 2 && wc_on)
         eng::Log::Error("car '" + gameObject().name + "': needs two simulation wheels, has " +
                         std::to_string(wc_colliders.size()));
+    wheels_.clear();
     if (wc_on) {
         for (auto* w : WheelColliders)
             if (w) w->SetEnabled(false);
         for (auto* w : wc_colliders)
-            if (w) w->SetEnabled(true);
+            if (w) {
+                w->SetEnabled(true);
+                wheels_.push_back(w);
+            }
     } else {
         for (auto* w : WheelColliders)
-            if (w) w->SetEnabled(true);
+            if (w) {
+                w->SetEnabled(true);
+                wheels_.push_back(w);
+            }
     }
 
     for (MudDetector* mud : world.FindObjectsOfType<MudDetector>()) mud->drag = mud_drag;
@@ -63,36 +69,24 @@ void m2DCarControll::TuneFromUpgrades() {
         eng::Log::Error("car '" + gameObject().name + "': no upgrade table; the model's own values stay");
         return;
     }
-    using core::keys::UpgradeKind;
-    int accel = core::keys::UpgradeLevel(CarID, UpgradeKind::Accel);
-    int engine = core::keys::UpgradeLevel(CarID, UpgradeKind::Engine);
-    int suspension = core::keys::UpgradeLevel(CarID, UpgradeKind::Suspention);
-    int wheels = core::keys::UpgradeLevel(CarID, UpgradeKind::Wheels);
+    CarTuning tuning{MaxTorque, TopSpeed, Spring, Damper, Stiffnes, Mass};
+    CarTuning::FromUpgrades(*CU, CarID, wc_on, tuning);
+    MaxTorque = tuning.MaxTorque;
+    TopSpeed = tuning.TopSpeed;
+    Spring = tuning.Spring;
+    Damper = tuning.Damper;
+    Stiffnes = tuning.Stiffnes;
+    Mass = tuning.Mass;
 
-    if (const Upgrades* r = CU->Record(CarID, false)) {
-        MaxTorque = Upgrades::Tuned(r->TorqueMIN, r->TorqueMAX, accel);
-        TopSpeed = Upgrades::Tuned(r->TopSpeedMIN, r->TopSpeedMAX, engine);
-    }
-    if (const Upgrades* r = CU->Record(CarID, wc_on)) {
-        Spring = Upgrades::Tuned(r->SpringMIN, r->SpringMAX, suspension);
-        Damper = Upgrades::Tuned(r->DamperMIN, r->DamperMAX, suspension);
-        Stiffnes = Upgrades::Tuned(r->StiffnessMIN, r->StiffnessMAX, wheels);
-        Mass = Upgrades::Tuned(r->MassMIN, r->MassMAX, wheels);
-    }
-
-    if (wc_on) {
-        for (auto* w : wc_colliders) {
-            if (!w) continue;
-            w->springMaxForce = Spring;
-            w->damperBumpForce = Damper;
-            w->forwardFrictionCoefficient = Stiffnes;
-        }
-    } else {
-        for (auto* w : WheelColliders) {
-            if (!w) continue;
-            w->suspensionSpring = {Spring, Damper, TargetPosition};
-            w->forwardFriction = {ExtremumSlip, ExtremumValue, AsymptoteSlip, AsymptoteValue, Stiffnes};
-        }
+    for (eng::Wheel* w : wheels_) {
+        w->SetSpring({Spring, Damper, TargetPosition});
+        // The simulation keeps its own curve and takes only the grip; the
+        // joint wheels take the controller's whole curve.
+        eng::WheelFrictionCurve friction =
+            wc_on ? w->GetForwardFriction()
+                  : eng::WheelFrictionCurve{ExtremumSlip, ExtremumValue, AsymptoteSlip, AsymptoteValue, Stiffnes};
+        friction.stiffness = Stiffnes;
+        w->SetForwardFriction(friction);
     }
 }
 
@@ -109,35 +103,18 @@ bool m2DCarControll::RaceIsOver() const {
     return flags && (flags->StopEverithingSet() || flags->PlayerNotFinishedSet());
 }
 
-float m2DCarControll::WheelRpm0() const {
-    if (wc_on) return !wc_colliders.empty() && wc_colliders[0] ? wc_colliders[0]->rpm() : 0.0f;
-    return !WheelColliders.empty() && WheelColliders[0] ? WheelColliders[0]->rpm() : 0.0f;
-}
+float m2DCarControll::WheelRpm0() const { return wheels_.empty() ? 0.0f : wheels_[0]->rpm(); }
 
 bool m2DCarControll::AnyWheelOnGround() const {
-    if (wc_on) {
-        for (auto* w : wc_colliders)
-            if (w && w->hasHit()) return true;
-        return false;
-    }
-    for (auto* w : WheelColliders)
-        if (w && w->isGrounded()) return true;
+    for (const eng::Wheel* w : wheels_)
+        if (w->isGrounded()) return true;
     return false;
 }
 
 void m2DCarControll::SetWheelTorques(float motor, float brake) {
-    if (wc_on) {
-        for (auto* w : wc_colliders) {
-            if (!w) continue;
-            w->motorTorque = motor;
-            w->brakeTorque = brake;
-        }
-    } else {
-        for (auto* w : WheelColliders) {
-            if (!w) continue;
-            w->motorTorque = motor;
-            w->brakeTorque = brake;
-        }
+    for (eng::Wheel* w : wheels_) {
+        w->SetMotorTorque(motor);
+        w->SetBrakeTorque(brake);
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace eng {
 class Rigidbody;
+class Wheel;
 class WheelCollider;
 class WheelSim;
 } // namespace eng
@@ -64,12 +65,17 @@ public:
     // Whether the race is over for the car (the finish flags, read through
     // RaceFinishFlags / LongLevelFinishFlags).
     bool RaceIsOver() const;
+    // The wheels of the back-end in use ([0] is the one whose rpm limits the
+    // torque); empty before Start.
+    const std::vector<eng::Wheel*>& Wheels() const { return wheels_; }
+    bool AnyWheelOnGround() const;
 
 private:
     void TuneFromUpgrades();
     float WheelRpm0() const;
-    bool AnyWheelOnGround() const;
     void SetWheelTorques(float motor, float brake);
+
+    std::vector<eng::Wheel*> wheels_;
 };
 
 } // namespace game

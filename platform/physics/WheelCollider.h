@@ -3,6 +3,7 @@
 #include "platform/math/Vec.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/JointSpring.h"
+#include "platform/physics/Wheel.h"
 #include "platform/physics/WheelFrictionCurve.h"
 #include "platform/physics/WheelHit.h"
 
@@ -26,7 +27,7 @@ namespace eng {
 // visuals on the pose), the wheel does not notice. Values changed at run time
 // take effect at the next physics step. rpm > 0 rolls the car forward (along
 // the car's side-view x).
-class WheelCollider : public Collider {
+class WheelCollider : public Collider, public Wheel {
 public:
     float radius = 0.5f;
     float mass = 20.0f;
@@ -41,13 +42,23 @@ public:
 
     WheelCollider();
 
-    float rpm() const;
-    bool isGrounded() const;
+    // The Wheel interface: the fields above, by their common names.
+    void SetSpring(const JointSpring& spring) override { suspensionSpring = spring; }
+    JointSpring GetSpring() const override { return suspensionSpring; }
+    void SetForwardFriction(const WheelFrictionCurve& friction) override { forwardFriction = friction; }
+    WheelFrictionCurve GetForwardFriction() const override { return forwardFriction; }
+    void SetMotorTorque(float torque) override { motorTorque = torque; }
+    float GetMotorTorque() const override { return motorTorque; }
+    void SetBrakeTorque(float torque) override { brakeTorque = torque; }
+    float GetBrakeTorque() const override { return brakeTorque; }
+
+    float rpm() const override;
+    bool isGrounded() const override;
     // False (and the hit untouched) when the wheel touches nothing.
-    bool GetGroundHit(WheelHit& hit) const;
+    bool GetGroundHit(WheelHit& hit) const override;
     // The wheel's visual pose: centre and the object's rotation turned by the
     // wheel's spin.
-    void GetWorldPose(Vec3& position, Quat& rotation) const;
+    void GetWorldPose(Vec3& position, Quat& rotation) const override;
 
     b2Body* wheelBody() const { return wheel_; }
     Rigidbody* carRigidbody() const { return car_; }

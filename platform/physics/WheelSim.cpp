@@ -157,6 +157,27 @@ void WheelSim::AfterStep() {
     model->transform().SetRotation(q);
 }
 
+void WheelSim::SetSpring(const JointSpring& spring) {
+    springMaxForce = spring.spring;
+    damperBumpForce = spring.damper;
+    targetPosition_ = spring.targetPosition;
+}
+
+// The shape's own stiffness still multiplies the grip (scene data may set it),
+// so it is left as it is and the curve's stiffness goes to the coefficient.
+void WheelSim::SetForwardFriction(const WheelFrictionCurve& friction) {
+    const float shapeStiffness = frictionShape.stiffness;
+    frictionShape = friction;
+    frictionShape.stiffness = shapeStiffness;
+    forwardFrictionCoefficient = friction.stiffness;
+}
+
+WheelFrictionCurve WheelSim::GetForwardFriction() const {
+    WheelFrictionCurve curve = frictionShape;
+    curve.stiffness = forwardFrictionCoefficient;
+    return curve;
+}
+
 float WheelSim::rpm() const { return spin_ * kRadPerSecToRpm; }
 
 bool WheelSim::GetGroundHit(WheelHit& hit) const {

@@ -5,6 +5,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec.h"
+#include "platform/physics/Wheel.h"
 #include "platform/physics/WheelFrictionCurve.h"
 #include "platform/physics/WheelHit.h"
 
@@ -27,7 +28,13 @@ struct BodyRecord;
 // hit. Like WheelCollider, the mount is where the object stood on the car when
 // it was created, and `wheelModel` (may be the object itself) is put on the
 // wheel's pose after every step.
-class WheelSim : public Component {
+//
+// Through the Wheel interface: the spring's `spring` is springMaxForce and its
+// `damper` damperBumpForce; the model has no rest position of its own (the
+// wheel rests where spring and load balance), so `targetPosition` is only kept.
+// The forward friction is frictionShape with stiffness
+// forwardFrictionCoefficient.
+class WheelSim : public Component, public Wheel {
 public:
     float radius = 0.5f;
     float mass = 20.0f; // only for the wheel's spin inertia
@@ -42,10 +49,19 @@ public:
     int groundLayers = 0xFFFF;
     ObjectRef wheelModel;
 
-    float rpm() const;
-    bool hasHit() const { return grounded_; }
-    bool GetGroundHit(WheelHit& hit) const;
-    void GetWorldPose(Vec3& position, Quat& rotation) const;
+    void SetSpring(const JointSpring& spring) override;
+    JointSpring GetSpring() const override { return {springMaxForce, damperBumpForce, targetPosition_}; }
+    void SetForwardFriction(const WheelFrictionCurve& friction) override;
+    WheelFrictionCurve GetForwardFriction() const override;
+    void SetMotorTorque(float torque) override { motorTorque = torque; }
+    float GetMotorTorque() const override { return motorTorque; }
+    void SetBrakeTorque(float torque) override { brakeTorque = torque; }
+    float GetBrakeTorque() const override { return brakeTorque; }
+
+    float rpm() const override;
+    bool isGrounded() const override { return grounded_; }
+    bool GetGroundHit(WheelHit& hit) const override;
+    void GetWorldPose(Vec3& position, Quat& rotation) const override;
     // 0 hanging out fully, 1 fully compressed.
     float compression() const { return compression_; }
 
@@ -68,6 +84,7 @@ private:
     float compression_ = 0.0f;
     float centreDistance_ = 0.0f; // mount to wheel centre along -up
     bool grounded_ = false;
+    float targetPosition_ = JointSpring{}.targetPosition;
     WheelHit hit_;
     int carWheels_ = 1; // sims sharing the car body, for the tyre's share of its mass
 };

@@ -173,4 +173,91 @@ TEST_F(PhysicsTest, WheelSimCarriesTheCarOnItsRays) {
 }
 
 } // namespace
+// A car controller holds either back-end as an eng::Wheel: the same calls set
+// the suspension, the grip and the torques, and read spin, contact and pose.
+TEST_F(PhysicsTest, BothBackEndsDriveACarThroughTheWheelInterface) {
+    struct Case {
+        const char* name;
+        bool simulation;
+    };
+    FlatGround(0.5f);
+    float spot = 0.0f;
+    for (const Case& c : {Case{"wheel joints", false}, Case{"wheel simulation", true}}) {
+        SCOPED_TRACE(c.name);
+        Car car = MakeCar({spot, 1.2f, 0.0f});
+        spot += 100.0f; // each case drives a car of its own, out of the other's way
+        std::vector<eng::Wheel*> wheels;
+        for (eng::WheelCollider* wc : {car.front, car.back}) {
+            if (!c.simulation) {
+                wheels.push_back(wc);
+                continue;
+            }
+            eng::GameObject& mount = wc->gameObject();
+            wc->SetEnabled(false);
+            auto& sim = mount.AddComponent<eng::WheelSim>();
+            sim.radius = 0.35f;
+            sim.suspensionDistance = 0.35f;
+            wheels.push_back(&sim);
+        }
+        const eng::JointSpring spring{c.simulation ? 30000.0f : 40000.0f, 3500.0f, 0.3f};
+        const eng::WheelFrictionCurve grip{0.3f, 1.0f, 0.9f, 0.6f, 1.4f};
+        for (eng::Wheel* w : wheels) {
+            w->SetSpring(spring);
+            w->SetForwardFriction(grip);
+            EXPECT_EQ(w->GetSpring(), spring);
+            EXPECT_EQ(w->GetForwardFriction(), grip);
+        }
+        if (c.simulation) {
+            auto* sim = dynamic_cast<eng::WheelSim*>(wheels[0]);
+            ASSERT_NE(sim, nullptr);
+            EXPECT_EQ(sim->springMaxForce, spring.spring);
+            EXPECT_EQ(sim->damperBumpForce, spring.damper);
+            EXPECT_EQ(sim->forwardFrictionCoefficient, grip.stiffness);
+            EXPECT_EQ(sim->frictionShape.stiffness, 1.0f) << "the shape's own factor stays";
+        } else {
+            EXPECT_EQ(car.front->suspensionSpring, spring);
+            EXPECT_EQ(car.front->forwardFriction, grip);
+        }
+
+        Steps(150);
+        for (eng::Wheel* w : wheels) {
+            EXPECT_TRUE(w->isGrounded());
+            eng::WheelHit hit;
+            ASSERT_TRUE(w->GetGroundHit(hit));
+            EXPECT_EQ(&hit.collider->gameObject(), world.Find("Ground"));
+            EXPECT_NEAR(w->rpm(), 0.0f, 1.0f);
+        }
+        for (eng::Wheel* w : wheels) w->SetMotorTorque(500.0f);
+        EXPECT_EQ(wheels[0]->GetMotorTorque(), 500.0f);
+        Steps(100);
+        EXPECT_GT(car.body->velocity().x, 3.0f);
+        EXPECT_GT(wheels[0]->rpm(), 50.0f);
+        eng::Vec3 pos;
+        eng::Quat rot;
+        wheels[0]->GetWorldPose(pos, rot);
+        EXPECT_NEAR(pos.y, 0.35f, 0.03f) << "the pose stands on the ground";
+
+        for (eng::Wheel* w : wheels) {
+            w->SetMotorTorque(0.0f);
+            w->SetBrakeTorque(5000.0f);
+        }
+        EXPECT_EQ(wheels[1]->GetBrakeTorque(), 5000.0f);
+        Steps(200);
+        EXPECT_NEAR(car.body->velocity().x, 0.0f, 0.05f);
+        // Lifted off the ground, neither back-end reports a contact.
+        car.body->SetPosition({car.body->position().x, 6.0f, 0.0f});
+        car.body->SetVelocity({0.0f, 0.0f, 0.0f});
+        Steps(1);
+        for (eng::Wheel* w : wheels) {
+            EXPECT_FALSE(w->isGrounded());
+            eng::WheelHit untouched;
+            untouched.force = -1.0f;
+            EXPECT_FALSE(w->GetGroundHit(untouched));
+            EXPECT_EQ(untouched.force, -1.0f);
+        }
+        world.Destroy(*car.root);
+        Steps(1);
+    }
+}
+
 } // namespace physics_test

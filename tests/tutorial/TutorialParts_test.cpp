@@ -86,7 +86,7 @@ TEST_F(TutorialParts, CarDrivesOnGasBrakesAndHonoursTheHoldAndLimits) {
     FlatGround();
     game::TutorialCar& car = SpawnCar();
     Frames(60);
-    for (auto* w : car.wc_colliders) EXPECT_TRUE(w->hasHit()) << "it settles on its wheels";
+    for (auto* w : car.wc_colliders) EXPECT_TRUE(w->isGrounded()) << "it settles on its wheels";
 
     car.StartCount = true;
     car.Gass = 1.0f;

@@ -90,7 +90,7 @@ TEST_F(VehicleTest, WheelSimulationTakesSuspensionAndGripFromItsOwnTable) {
     }
     // It settles on the simulated wheels and drives on them.
     Frames(100);
-    for (auto* s : car.wc_colliders) EXPECT_TRUE(s->hasHit());
+    for (auto* s : car.wc_colliders) EXPECT_TRUE(s->isGrounded());
     car.Gass = 1.0f;
     Frames(100);
     EXPECT_GT(car.rb->velocity().x, 5.0f);
