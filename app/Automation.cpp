@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "platform/Commands.h"
 #include "platform/Event.h"
@@ -85,11 +86,23 @@ bool Automation::RunFrames(long long frames, std::string& error) {
     return true;
 }
 
+bool Automation::RunFor(float seconds, std::string& error) {
+    // Frames as long as the frame-time pattern makes them, until their sum
+    // reaches `seconds` (a hair short counts, so 1/60 s frames give S x 60).
+    double elapsed = 0.0;
+    while (elapsed < double(seconds) - 1e-6 && !game_.quitRequested()) {
+        elapsed += game_.NextFrameTime();
+        game_.RunFrame();
+        if (game_.TakeLoadError(error)) return false;
+    }
+    return true;
+}
+
 template <class Done>
 bool Automation::RunUntil(Done done, float seconds, const std::string& what, std::string& error) {
-    long long limit = (long long)std::ceil(seconds * 60.0f);
-    for (long long i = 0; !done(); ++i) {
-        if (i >= limit) {
+    double elapsed = 0.0;
+    while (!done()) {
+        if (elapsed >= double(seconds) - 1e-6) {
             error = what + " did not happen within " + Number(seconds) + " s";
             return false;
         }
@@ -97,6 +110,7 @@ bool Automation::RunUntil(Done done, float seconds, const std::string& what, std
             error = "the game quit first";
             return false;
         }
+        elapsed += game_.NextFrameTime();
         game_.RunFrame();
         if (game_.TakeLoadError(error)) return false;
     }
@@ -126,7 +140,14 @@ bool Automation::Execute(const std::string& line, std::string& error) {
 
     if (cmd == "wait") {
         if (w.size() != 2 || !ParseSeconds(w[1], seconds)) return error = "usage: wait SECONDS", false;
-        return RunFrames((long long)std::llround(seconds * 60.0), error);
+        return RunFor(seconds, error);
+    }
+    if (cmd == "frametime") {
+        std::vector<float> times;
+        if (w.size() != 2) return error = "usage: frametime SECONDS[,SECONDS...]", false;
+        if (!ParseFrameTimes(w[1], times, error)) return false;
+        game_.SetFrameTimes(std::move(times));
+        return true;
     }
     if (cmd == "frames") {
         long long n = 0;

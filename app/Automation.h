@@ -17,6 +17,8 @@ public:
 private:
     bool Execute(const std::string& command, std::string& error);
     bool RunFrames(long long frames, std::string& error);
+    // Runs frames for `seconds` of frame time.
+    bool RunFor(float seconds, std::string& error);
     // Runs frames until done() holds; fails after `seconds` of frame time.
     template <class Done>
     bool RunUntil(Done done, float seconds, const std::string& what, std::string& error);

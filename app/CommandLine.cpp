@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +31,31 @@ std::vector<std::string> SplitCommands(const std::string& text, char separator) 
         if (!t.empty() && t[0] != '#') out.push_back(t);
     }
     return out;
+}
+
+bool ParseFrameTimes(const std::string& text, std::vector<float>& out, std::string& error) {
+    // Longer frames than 0.1 s are cut to 0.1 s in a window too, so nothing
+    // beyond that could be played.
+    constexpr float kShortest = 0.001f, kLongest = 0.1f;
+    std::vector<float> times;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        part = Trim(part);
+        char* end = nullptr;
+        const float t = std::strtof(part.c_str(), &end);
+        if (part.empty() || end != part.c_str() + part.size() || !(t >= kShortest && t <= kLongest)) {
+            error = "a frame time is a number of seconds from 0.001 to 0.1, not '" + part + "'";
+            return false;
+        }
+        times.push_back(t);
+    }
+    if (times.empty()) {
+        error = "no frame time given";
+        return false;
+    }
+    out = std::move(times);
+    return true;
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
@@ -70,6 +96,12 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
                 error = "--size takes WIDTHxHEIGHT, for example 1280x720";
                 return false;
             }
+        } else if (a == "--frame-time") {
+            if (!value(v)) return false;
+            if (!ParseFrameTimes(v, o.frameTimes, error)) {
+                error = "--frame-time: " + error;
+                return false;
+            }
         } else if (a == "--exec") {
             if (!value(v)) return false;
             auto cmds = SplitCommands(v, ';');
@@ -98,10 +130,12 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
 std::string HelpText() {
     std::string text =
         "Usage: crestline [--headless] [--profile DIR] [--seed N] [--scene NAME] [--size WxH]\n"
-        "                 [--exec \"CMD; CMD; ...\"] [--script FILE] [--ghosts] [--help] [--version]\n"
+        "                 [--frame-time S[,S...]] [--exec \"CMD; CMD; ...\"] [--script FILE] [--ghosts]\n"
+        "                 [--help] [--version]\n"
         "\n"
         "  --headless   no window and no sound; 1/60 s frames as fast as the CPU allows;\n"
         "               exits when the commands are done\n"
+        "  --frame-time headless frame length in seconds; a list is used in turn\n"
         "  --profile    the folder of the save store, log and replays\n"
         "  --ghosts     switch ghost recording and playback on in this profile\n"
         "\n"
@@ -109,7 +143,7 @@ std::string HelpText() {
         "  wait S | frames N | load SCENE | waitscene NAME [S] | waitactive NAME [S]\n"
         "  prefs get KEY | prefs set KEY int|float|string VALUE | prefs flush | prefs dump\n"
         "  click NAME | press NAME | release NAME | call NAME COMPONENT OPERATION [ARG]\n"
-        "  status | screenshot FILE | quit\n";
+        "  status | screenshot FILE | frametime S[,S...] | quit\n";
     for (auto& line : eng::Commands::Instance().Usage()) text += "  " + line + "\n";
     return text;
 }

@@ -20,12 +20,16 @@ struct Options {
     bool version = false;
     int width = 1280;
     int height = 720;
+    // Headless frame lengths in seconds, used in turn; empty: 1/60 s every frame.
+    std::vector<float> frameTimes;
 };
 
 // Parses argv; false with `error` on a bad command line.
 bool ParseCommandLine(int argc, char** argv, Options& options, std::string& error);
 // Splits "a; b; c" (and script lines) into commands; '#' starts a comment line.
 std::vector<std::string> SplitCommands(const std::string& text, char separator);
+// Reads "S" or "S,S,..." (seconds, each 0.001 to 0.1); false with `error`.
+bool ParseFrameTimes(const std::string& text, std::vector<float>& out, std::string& error);
 std::string HelpText();
 
 } // namespace app

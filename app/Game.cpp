@@ -66,6 +66,7 @@ Game::~Game() {
 
 bool Game::Start(const Options& options, std::string& error) {
     headless_ = options.headless;
+    if (!options.frameTimes.empty()) SetFrameTimes(options.frameTimes);
     if (headless_) {
         // No window and no sound device: the dummy drivers keep SDL and OpenAL quiet.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -150,9 +151,16 @@ void Game::PumpEvents() {
 
 void Game::Draw() { world_->RenderFrame(); }
 
+void Game::SetFrameTimes(std::vector<float> times) {
+    if (times.empty()) return;
+    frameTimes_ = std::move(times);
+    nextFrame_ = 0;
+}
+
 void Game::RunFrame() {
     PumpEvents();
-    float dt = kHeadlessFrame;
+    float dt = NextFrameTime();
+    ++nextFrame_;
     if (!headless_) {
         std::uint64_t now = SDL_GetPerformanceCounter();
         dt = float(double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()));

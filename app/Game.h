@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "core/SaveStore.h"
@@ -27,6 +28,10 @@ public:
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
     bool headless() const { return headless_; }
+    // Headless frame lengths, used in turn from the next frame on (not empty).
+    void SetFrameTimes(std::vector<float> times);
+    // The length the next headless frame will have.
+    float NextFrameTime() const { return frameTimes_[nextFrame_ % frameTimes_.size()]; }
     eng::World& world() { return *world_; }
     core::SaveStore& store() { return *store_; }
     const std::filesystem::path& profile() const { return profile_; }
@@ -46,6 +51,8 @@ private:
     bool quit_ = false;
     bool sdlInit_ = false;
     std::uint64_t lastTicks_ = 0;
+    std::vector<float> frameTimes_{1.0f / 60.0f};
+    std::size_t nextFrame_ = 0;
 };
 
 } // namespace app
