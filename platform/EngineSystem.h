@@ -11,6 +11,7 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void BeginFrame() {}            // before any script runs this frame
+    virtual void BeforeFixedStep(float /*dt*/) {} // before the FixedUpdates of one physics step
     virtual void FixedStep(float /*dt*/) {} // after every FixedUpdate of one physics step
     virtual void AfterUpdate() {}           // after Update and the timed sequences
     virtual void AfterLateUpdate() {}       // after LateUpdate, before rendering

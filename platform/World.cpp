@@ -356,6 +356,7 @@ void World::Frame(float realDelta) {
     while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-7 && steps < 8) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         time_.inFixedStep = true;
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeFixedStep(Time::fixedDeltaTime);
         for (size_t i = 0; i < live_.size(); ++i)
             if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::fixedDeltaTime);

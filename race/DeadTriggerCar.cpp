@@ -64,7 +64,7 @@ bool DeadTriggerCar::RaceEnded() const {
     return EoG && EoG->StopEverithing;
 }
 
-void DeadTriggerCar::Update() {
+void DeadTriggerCar::FixedUpdate() {
     if (RaceEnded() && !RaceOver) {
         for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>())
             if (volume->isTrigger) volume->SetEnabled(false);

@@ -9,7 +9,9 @@ class TouchButton;
 
 // The crash detector on the player car's cabin: contact that lasts wrecks the
 // car and ends the race with the game-over or time-over panel (or the cup or
-// long-level finish). Road contact counts double.
+// long-level finish). Road contact counts double. The contact is judged every
+// physics step, so a graze of a few steps wrecks the car or not the same way
+// whatever the frame rate.
 class DeadTriggerCar : public eng::Component {
 public:
     eng::GameObject* CM = nullptr;  // the cup state's object
@@ -25,7 +27,7 @@ public:
     eng::GameObject* ELL = nullptr;  // the long-level finish
 
     void Start() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnTriggerStay(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
 

@@ -31,40 +31,41 @@ void NiceTimer::SetPedalsEmpty(bool isEmpty) {
     if (isEmpty) TB->EmptyFuel();
 }
 
-void NiceTimer::Update() {
+void NiceTimer::FixedUpdate() {
     const bool stopped = EG && EG->StopEverithing;
     if (StarTimer && !stopped) {
-        const float dt = gameObject().world().time().deltaTime;
+        const float dt = eng::Time::fixedDeltaTime;
         timer += dt;
-        Min = int(std::floor(timer / 60.0f));
-        Sec = int(std::floor(timer - float(Min) * 60.0f));
-        MiliSec = int(std::floor((timer - std::floor(timer)) * 1000.0f));
-        FinalTime = core::TimeText(timer);
-
         TimerCheck -= dt;
-        if (CheckpointGassSlider) CheckpointGassSlider->fillAmount = std::clamp(TimerCheck / kFullGauge, 0.0f, 1.0f);
         if (TimerCheck <= 0.0f && !empty) {
-            graceEndsAt_ = gameObject().world().time().time + double(kGrace);
-            StartCoroutine(EmptySlide());
+            graceLeft_ = kGrace;
             SetPedalsEmpty(true);
             empty = true;
         }
     }
+    // The grace runs on after a finish too, where it only finds the race ended.
+    if (graceLeft_ >= 0.0f) {
+        graceLeft_ -= eng::Time::fixedDeltaTime;
+        if (graceLeft_ <= 1e-4f) EmptySlide();
+    }
+}
+
+void NiceTimer::Update() {
+    const bool stopped = EG && EG->StopEverithing;
+    if (StarTimer && !stopped) {
+        Min = int(std::floor(timer / 60.0f));
+        Sec = int(std::floor(timer - float(Min) * 60.0f));
+        MiliSec = int(std::floor((timer - std::floor(timer)) * 1000.0f));
+        FinalTime = core::TimeText(timer);
+        if (CheckpointGassSlider) CheckpointGassSlider->fillAmount = std::clamp(TimerCheck / kFullGauge, 0.0f, 1.0f);
+    }
     if (!stopped && timer > 0.0f && TimerText) TimerText->text = FinalTime;
 }
 
-void NiceTimer::OnEnable() {
-    // The pause menu hides this panel, which stops its timed sequences; the
-    // grace on an empty tank goes on where it stood (scaled time stood still).
-    if (graceEndsAt_ >= 0.0) StartCoroutine(EmptySlide());
-}
-
-eng::Routine NiceTimer::EmptySlide() {
-    const double left = graceEndsAt_ - gameObject().world().time().time;
-    if (left > 0.0) co_await eng::WaitForSeconds{float(left)};
-    graceEndsAt_ = -1.0;
+void NiceTimer::EmptySlide() {
+    graceLeft_ = -1.0f;
     // A race that ended meanwhile (the car coasted over the finish) stays ended.
-    if (EG && EG->StopEverithing) co_return;
+    if (EG && EG->StopEverithing) return;
     if (TimerCheck <= 0.0f) {
         if (!DTC) DTC = gameObject().world().FindObjectOfType<DeadTriggerCar>();
         if (DTC) {

@@ -17,6 +17,9 @@ class TouchButton;
 // The race clock on the control panel "InputEasy": counts the race time from
 // the start line to the finish, and the checkpoint fuel, which cuts the pedals
 // when it runs out and ends the race if no station is reached within 3 s.
+// Both count physics steps of scaled time: the start line and the finish are
+// crossed in a physics step, so a run gives the same race time (and the same
+// fuel) at any frame rate; pausing stops both.
 class NiceTimer : public eng::Component {
 public:
     static constexpr float kFullGauge = 30.0f;  // seconds shown by a full fuel gauge
@@ -38,15 +41,17 @@ public:
     bool empty = false;
 
     void Start() override;
-    void OnEnable() override;
+    void FixedUpdate() override;
     void Update() override;
-    eng::Routine EmptySlide();
+    // The end of the grace on an empty tank: time over, or the pedals back if
+    // a station was reached meanwhile.
+    void EmptySlide();
 
     // Cuts or restores the pedals of the pedal receiver.
     void SetPedalsEmpty(bool isEmpty);
 
 private:
-    double graceEndsAt_ = -1.0;  // scaled time when the empty tank ends the race; < 0: none
+    float graceLeft_ = -1.0f;  // seconds until the empty tank ends the race; < 0: none
 };
 
 } // namespace game

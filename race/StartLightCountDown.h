@@ -8,7 +8,10 @@
 namespace game {
 
 // The start lights: three beeps a second apart, then the start tone, lamps
-// changing colour with each, and the car released on the last.
+// changing colour with each, and the car released on the last. The sequence
+// counts physics steps of scaled time: pausing (time scale 0, the panel
+// hidden) holds it where it stands and it goes on from there, and the car is
+// released at the same physics step of the run whatever the frame rate.
 class StartLightCountDown : public eng::Component {
 public:
     std::string Countdouwn1 = "StartBeep";
@@ -18,7 +21,7 @@ public:
     bool audioOn = true;
 
     void StartCount();
-    eng::Routine StartCountDown();
+    void FixedUpdate() override;
 
     // Counts the beeps and tones played (the start tone counts as one).
     int SoundsPlayed = 0;
@@ -27,6 +30,12 @@ public:
 private:
     void Sound(const std::string& clip);
     void Lamps(size_t colour);
+    // The moment of the sequence that falls at `stage` seconds (0 .. 3; 4.5 hides the lights).
+    void Stage(int stage);
+
+    bool counting_ = false;
+    int nextStage_ = 0;
+    float elapsed_ = 0.0f; // seconds of physics steps since StartCount
 };
 
 } // namespace game

@@ -65,6 +65,12 @@ bool TutorialCar::AnyWheelOnGround() const {
 }
 
 void TutorialCar::Update() {
+    if (rb) speed = rb->velocity().Length() * kKmhPerMs;
+}
+
+// Torque and the speed cap act per physics step, like the race car's, so the
+// tutorial drives the same at any frame rate.
+void TutorialCar::FixedUpdate() {
     if (!StartCount) {
         const float rpm = wheels_.empty() ? 0.0f : wheels_[0]->rpm();
         const float motor = (-MaxRPM < rpm && rpm < MaxRPM) ? Gass * MaxTorque : 0.0f;
@@ -77,10 +83,7 @@ void TutorialCar::Update() {
     const eng::Vec3 v = rb->velocity();
     speed = v.Length() * kKmhPerMs;
     if (speed > TopSpeed) rb->SetVelocity(v.Normalized() * (TopSpeed / kKmhPerMs));
-}
 
-void TutorialCar::FixedUpdate() {
-    if (!rb) return;
     const eng::Vec3 p = rb->position();
     rb->SetPosition({p.x, p.y, 0.0f});
     if (Tilt != 0.0f && !AnyWheelOnGround())

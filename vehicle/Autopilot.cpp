@@ -51,7 +51,7 @@ void Autopilot::Apply(m2DCarControll* car, float gas, float tilt) {
     }
 }
 
-void Autopilot::BeginFrame() {
+void Autopilot::BeforeFixedStep(float) {
     eng::World& world = eng::World::Current();
     if (mode_ == Mode::Off) {
         if (overridesSet_) {

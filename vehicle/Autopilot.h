@@ -8,12 +8,14 @@ class m2DCarControll;
 // Drives the player car for tests and tools: holds the gas, levels the car in
 // the air with tilt and eases off where the car would flip over. It is an
 // engine system, so once switched on it stays on across scene loads and drives
-// whichever player car exists. `drive` holds one input by hand instead.
+// whichever player car exists. `drive` holds one input by hand instead. It
+// decides before every physics step, not every frame, so a run it drives is
+// the same at any frame rate.
 class Autopilot : public eng::EngineSystem {
 public:
     enum class Mode { Off, Auto, Manual };
 
-    void BeginFrame() override;
+    void BeforeFixedStep(float dt) override;
     void SetAuto(bool on);
     // Hand inputs: throttle -1..1, tilt -1..1 (positive lifts the nose).
     void Hold(float gas, float tilt);

@@ -17,6 +17,7 @@ void Show(eng::UIImage* image, const std::string& picture) {
 void TouchButton::FindCar() {
     eng::World& world = gameObject().world();
     if (eng::GameObject* car = world.FindWithTag("Player")) m2D = car->GetComponent<m2DCarControll>();
+    if (m2D) m2D->Pedals = &gameObject();
     if (!LoongLevel && !EG)
         if (eng::GameObject* end = world.Find("EndOfGame")) EG = end->GetComponent<RaceFinishFlags>();
 }
@@ -36,7 +37,7 @@ void TouchButton::Pedal(float value, int work, eng::UIImage* button) {
         EmptyFuel();
         return;
     }
-    if (m2D) m2D->Gass = value;
+    if (m2D) m2D->Gass = m2D->ButtonGass = value;
     EngineWork = value != 0.0f ? work : 0;
     Show(button, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
 }
@@ -45,14 +46,14 @@ void TouchButton::G(float value) { Pedal(value, 1, GassButton); }
 void TouchButton::B(float value) { Pedal(value, 2, BrakeButton); }
 
 void TouchButton::Tilting(float value) {
-    if (m2D) m2D->Tilt = value;
+    if (m2D) m2D->Tilt = m2D->ButtonTilt = value;
 }
 
 void TouchButton::EmptyFuel() {
     EngineWork = 0;
     Show(GassButton, GassButtonNotPressed);
     Show(BrakeButton, GassButtonNotPressed);
-    if (m2D) m2D->Gass = 0.0f;
+    if (m2D) m2D->Gass = m2D->ButtonGass = 0.0f;
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "vehicle/LongLevelFinishFlags.h"
 #include "vehicle/MudDetector.h"
 #include "vehicle/RaceFinishFlags.h"
+#include "vehicle/TouchButton.h"
 
 namespace game {
 namespace {
@@ -118,7 +119,28 @@ void m2DCarControll::SetWheelTorques(float motor, float brake) {
     }
 }
 
+bool m2DCarControll::PedalsEmpty() const {
+    eng::GameObject* o = Pedals.get();
+    const auto* pedals = o ? o->GetComponent<TouchButton>() : nullptr;
+    return pedals && pedals->empty;
+}
+
+void m2DCarControll::ReadDriver() {
+    if (!TouchControl) {
+        const float keyGass = DrivingAxes::Read("Vertical");
+        const float keyTilt = -DrivingAxes::Read("Horizontal");
+        Gass = keyGass != 0.0f ? keyGass : ButtonGass;
+        Tilt = keyTilt != 0.0f ? keyTilt : ButtonTilt;
+    }
+    if (PedalsEmpty()) Gass = 0.0f;
+}
+
 void m2DCarControll::Update() {
+    if (rb) speed = rb->velocity().Length() * kKmhPerMs;
+}
+
+void m2DCarControll::FixedUpdate() {
+    if (!StartCount) ReadDriver();
     if (RaceIsOver()) {
         BrakePower = kFinishBrake;
         Gass = 0.0f;
@@ -129,19 +151,12 @@ void m2DCarControll::Update() {
         float motor = (-MaxRPM < rpm && rpm < MaxRPM) ? Gass * MaxTorque : 0.0f;
         SetWheelTorques(motor, BrakePower);
         TORGGG = rpm;
-        if (!TouchControl) {
-            Gass = DrivingAxes::Read("Vertical");
-            Tilt = -DrivingAxes::Read("Horizontal");
-        }
     }
     if (!rb) return;
     eng::Vec3 v = rb->velocity();
     speed = v.Length() * kKmhPerMs;
     if (speed > TopSpeed) rb->SetVelocity(v.Normalized() * (TopSpeed / kKmhPerMs));
-}
 
-void m2DCarControll::FixedUpdate() {
-    if (!rb) return;
     eng::Vec3 p = rb->position();
     rb->SetPosition({p.x, p.y, 0.0f});
     if (!wc_on) {

@@ -16,9 +16,11 @@ namespace game {
 class CarUpgrades;
 
 // The player car's controller. At race start it turns the car's upgrade levels
-// into suspension, grip, torque and top speed; every frame it turns the
-// throttle into wheel torque (and holds the car once the race is over); every
-// physics step it keeps the car in the drawing plane and tilts it in the air.
+// into suspension, grip, torque and top speed. Every physics step it reads the
+// driver (keyboard and on-screen controls), turns the throttle into wheel
+// torque (and holds the car once the race is over), caps the speed, keeps the
+// car in the drawing plane and tilts it in the air. All of that is per step,
+// not per frame, so the car drives the same at any frame rate.
 // Others only write its fields: the pedals `Gass` and `Tilt`, the countdown
 // `StartCount`, the crash detector `Dead`.
 class m2DCarControll : public eng::Component {
@@ -56,6 +58,14 @@ public:
     float mud_drag = 1.2f;
     eng::Rigidbody* rb = nullptr;
     eng::ObjectRef EG; // the object "EndOfGame"
+    // What the on-screen controls hold (TouchButton writes them). Without
+    // TouchControl they drive the car whenever the keyboard is idle, so on a
+    // desktop both the keys and the buttons work.
+    float ButtonGass = 0.0f;
+    float ButtonTilt = 0.0f;
+    // The pedal receiver's object (TouchButton registers itself): while its
+    // tank is empty no input source gives throttle.
+    eng::ObjectRef Pedals;
 
     void Awake() override;
     void Start() override;
@@ -69,8 +79,11 @@ public:
     // torque); empty before Start.
     const std::vector<eng::Wheel*>& Wheels() const { return wheels_; }
     bool AnyWheelOnGround() const;
+    // The tank is empty: the pedals are cut for every input source.
+    bool PedalsEmpty() const;
 
 private:
+    void ReadDriver();
     void TuneFromUpgrades();
     float WheelRpm0() const;
     void SetWheelTorques(float motor, float brake);

@@ -139,6 +139,11 @@ struct RaceFixture {
     void Frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) world.Frame(dt);
     }
+    // `n` frames of exactly one physics step each: the clock, the fuel, the
+    // start lights and the crash detector count physics steps.
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) world.Frame(eng::Time::fixedDeltaTime);
+    }
     // Runs frames until `seconds` of game time have passed.
     void Run(float seconds, float dt = kFrame) {
         const double until = world.time().time + seconds;

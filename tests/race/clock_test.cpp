@@ -14,13 +14,17 @@ TEST(RaceClock, StaysIdleUntilTheStartLineAndShowsMinutesSecondsMilliseconds) {
     EXPECT_EQ(f.clock->timer, 0.0f);
     EXPECT_EQ(f.clockLabel->text, "00:00:000");  // as placed in the scene
     f.clock->StarTimer = true;
-    f.clock->timer = 61.0f;
-    f.world.Frame(0.25f);
+    f.clock->timer = 61.25f;
+    f.world.Frame(0.0f);  // the label follows every frame
     EXPECT_EQ(f.clock->timer, 61.25f);
     EXPECT_EQ(f.clock->Min, 1);
     EXPECT_EQ(f.clock->Sec, 1);
     EXPECT_EQ(f.clock->MiliSec, 250);
     EXPECT_EQ(f.clockLabel->text, "01:01:250");
+    // The time itself advances by the physics steps, whatever the frames are.
+    f.Frames(3, 0.01f);
+    f.Frames(1, 0.05f);
+    EXPECT_NEAR(f.clock->timer, 61.25f + 4.0f * eng::Time::fixedDeltaTime, 1e-4f);
 }
 
 TEST(RaceClock, StopsAtTheFinish) {
@@ -40,8 +44,8 @@ TEST(RaceClock, FuelGaugeShowsThirtySecondsFull) {
     f.clock->TimeToCheck = 30.0f;
     f.clock->TimerCheck = 30.0f;
     f.clock->StarTimer = true;
-    f.Run(15.0f, 0.25f);
-    EXPECT_FLOAT_EQ(f.gauge->fillAmount, 0.5f);
+    f.Steps(750);  // 15 s
+    EXPECT_NEAR(f.gauge->fillAmount, 0.5f, 1e-4f);
 }
 
 // Fuel runs out: the pedals are cut at once and the race ends 3 s later unless

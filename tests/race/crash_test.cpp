@@ -7,11 +7,11 @@
 using racetest::RaceFixture;
 
 namespace {
-// `steps` physics steps of contact with each of `touching`, then the frame that judges.
+// `steps` physics steps of contact with each of `touching`, then the step that judges.
 void Contact(RaceFixture& f, std::initializer_list<eng::GameObject*> touching, int steps) {
     for (int i = 0; i < steps; ++i)
         for (eng::GameObject* o : touching) f.detector->ContactStay(*o);
-    f.Frames(1);
+    f.Steps(1);
 }
 } // namespace
 
@@ -36,7 +36,7 @@ TEST(Crash, ContactTimeWrecksTheCar) {
             if (c.road) f.detector->ContactStay(*f.road);
             if (c.rock) f.detector->ContactStay(*f.rock);
         }
-        f.Frames(1);
+        f.Steps(1);
         EXPECT_EQ(f.detector->Dead, c.wrecked);
         EXPECT_EQ(f.finish->PlayerNotFinished, c.wrecked);
         EXPECT_EQ(f.Shown("GameOver"), c.wrecked);
@@ -71,7 +71,7 @@ TEST(Crash, NothingHappensAfterTheFinish) {
     RaceFixture f;
     f.BuildRace();
     f.Finish(65.0f);
-    f.Frames(1);
+    f.Steps(1);
     EXPECT_TRUE(f.detector->RaceOver);
     Contact(f, {f.road}, 10);
     f.detector->DeadFunction();  // a deadly zone behind the finish

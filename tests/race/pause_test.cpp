@@ -11,7 +11,7 @@ TEST(Pause, FreezesTheClockTheFuelAndTimedSequences) {
     RaceFixture f;
     f.BuildRace();
     f.clock->StarTimer = true;
-    f.Run(1.0f, 0.25f);
+    f.Steps(50);
     const float time = f.clock->timer, fuel = f.clock->TimerCheck;
     f.pause->Paused();
     EXPECT_TRUE(f.pause->PauseOn);
@@ -29,9 +29,9 @@ TEST(Pause, FreezesTheClockTheFuelAndTimedSequences) {
     EXPECT_FALSE(f.Shown("PauseMenu"));
     EXPECT_TRUE(f.Shown("InputEasy"));
     EXPECT_TRUE(f.Shown("Pause"));
-    f.Run(1.0f, 0.25f);
-    EXPECT_EQ(f.clock->timer, time + 1.0f);
-    EXPECT_EQ(f.clock->TimerCheck, fuel - 1.0f);
+    f.Steps(50);
+    EXPECT_NEAR(f.clock->timer, time + 1.0f, 1e-4f);
+    EXPECT_NEAR(f.clock->TimerCheck, fuel - 1.0f, 1e-4f);
 }
 
 TEST(Pause, FreezesTheFuelGrace) {
@@ -39,13 +39,15 @@ TEST(Pause, FreezesTheFuelGrace) {
     f.BuildRace();
     f.clock->TimerCheck = 0.25f;
     f.clock->StarTimer = true;
-    f.Run(0.5f, 0.25f);
+    f.Steps(25);
     ASSERT_TRUE(f.clock->empty);
     f.pause->Paused();
     f.Frames(600);
     EXPECT_FALSE(f.Shown("TimeOver"));
     f.pause->UnPaused();
-    f.Run(3.5f, 0.25f);
+    f.Steps(100);
+    EXPECT_FALSE(f.Shown("TimeOver")) << "the grace goes on where it stood";
+    f.Steps(75);
     EXPECT_TRUE(f.Shown("TimeOver"));
 }
 
@@ -141,15 +143,51 @@ TEST(StartLights, ChangeEachSecondAndReleaseTheCarAtThree) {
         const eng::Color expected[] = {lights.ColorsLight[0], lights.ColorsLight[1], lights.ColorsLight[2]};
         const eng::Color before[] = {eng::Color(20, 20, 20), expected[0], expected[1]};
         for (int second = 1; second <= 3; ++second) {
-            f.Run(0.75f, 0.25f);
+            f.Steps(49);
             EXPECT_FALSE(lights.CarReleased);
             EXPECT_TRUE(car.StartCount);
             EXPECT_EQ(lamps[0]->color, before[second - 1]);
-            f.Frames(1, 0.25f);
+            f.Steps(1);
             for (eng::UIImage* lamp : lamps) EXPECT_EQ(lamp->color, expected[second - 1]) << "at " << second << " s";
         }
         EXPECT_TRUE(lights.CarReleased);
         EXPECT_FALSE(car.StartCount);
         EXPECT_EQ(lights.SoundsPlayed, c.sounds);
+    }
+}
+
+// The lights sit on the control panel that the pause menu hides: a pause in
+// the middle of the countdown holds it, and resuming goes on from there.
+TEST(StartLights, APauseDuringTheCountdownHoldsItAndResumingReleasesTheCar) {
+    struct Case {
+        const char* name;
+        int stepsBeforePause;
+    } cases[] = {
+        {"before the first lamp", 10},
+        {"between the lamps", 75},
+        {"on the step before the release", 149},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaceFixture f;
+        f.BuildRace();
+        f.controller->StartCount = true;  // as the race scene's start sets it
+        auto& lights = f.Object("StartLights", f.world.Find("InputEasy")).AddComponent<game::StartLightCountDown>();
+        f.world.Frame(0.0f);
+        lights.StartCount();
+        f.Steps(c.stepsBeforePause);
+        f.pause->Paused();
+        ASSERT_FALSE(lights.gameObject().activeInHierarchy());
+        f.Frames(600);
+        EXPECT_TRUE(f.controller->StartCount) << "held while paused";
+        f.pause->UnPaused();
+        ASSERT_TRUE(lights.gameObject().activeInHierarchy());
+        // Three seconds of running time in all: the pause does not count.
+        f.Steps(150 - c.stepsBeforePause - 1);
+        EXPECT_TRUE(f.controller->StartCount);
+        EXPECT_FALSE(lights.CarReleased);
+        f.Steps(1);
+        EXPECT_TRUE(lights.CarReleased);
+        EXPECT_FALSE(f.controller->StartCount);
     }
 }

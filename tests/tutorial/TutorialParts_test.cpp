@@ -104,9 +104,10 @@ TEST_F(TutorialParts, CarDrivesOnGasBrakesAndHonoursTheHoldAndLimits) {
     for (auto* w : car.wc_colliders) EXPECT_EQ(w->motorTorque, 0.0f);
     car.MaxRPM = 100000.0f;
 
-    // The top speed caps the body's speed.
+    // The top speed caps the body's speed before every physics step (the
+    // step's rules run here without the step, so the cap can be read exactly).
     car.TopSpeed = 10.0f;
-    Frames(1);
+    car.FixedUpdate();
     EXPECT_LE(car.rb->velocity().Length() * 3.6f, 10.0f + 1e-3f);
     car.TopSpeed = 95.0f;
 

@@ -57,6 +57,9 @@ protected:
     }
     // A frame with no physics step: the controller's frame rules on a still world.
     void StillFrame() { world.Frame(0.0f); }
+    // The controller's rules of one physics step on a still world (the step
+    // itself not taken), so what they wrote can be read exactly.
+    static void CarRules(game::m2DCarControll& car) { car.FixedUpdate(); }
 
     eng::GameObject& Ground(std::vector<eng::Vec2> points, float friction = 0.5f) {
         auto& o = world.CreateObject("Ground");

@@ -108,9 +108,11 @@ TEST_F(VehicleTest, NoTorqueUntilTheCountdownReleasesTheCar) {
         EXPECT_EQ(w->brakeTorque, 0.0f);
     }
     EXPECT_NEAR(car.rb->velocity().x, 0.0f, 0.05f);
-    // The release: the stored throttle acts from the next frame.
+    // The release: the stored throttle acts from the next physics step.
     car.StartCount = false;
     StillFrame();
+    for (auto* w : car.WheelColliders) EXPECT_EQ(w->motorTorque, 0.0f) << "a frame alone applies nothing";
+    CarRules(car);
     for (auto* w : car.WheelColliders) EXPECT_EQ(w->motorTorque, car.MaxTorque);
     Frames(50);
     EXPECT_GT(car.rb->velocity().x, 2.0f);
@@ -138,7 +140,7 @@ TEST_F(VehicleTest, WheelSpeedAtTheLimitCutsTheTorque) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         car.MaxRPM = c.maxRpm;
-        StillFrame();
+        CarRules(car);
         ASSERT_EQ(car.WheelColliders[0]->rpm(), rpm) << "the wheel did not move";
         EXPECT_EQ(car.TORGGG, rpm);
         for (auto* w : car.WheelColliders) EXPECT_EQ(w->motorTorque, c.torque);
@@ -228,12 +230,12 @@ TEST_F(VehicleTest, TopSpeedIsACapThatAnEqualSpeedDoesNotTouch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         car.rb->SetVelocity(c.velocity);
-        StillFrame();
+        CarRules(car);
         EXPECT_NEAR(car.rb->velocity().x, c.after.x, 1e-5f);
         EXPECT_NEAR(car.rb->velocity().y, c.after.y, 1e-5f);
     }
     car.rb->SetVelocity({10.0f, 0.0f, 0.0f});
-    StillFrame();
+    CarRules(car);
     EXPECT_EQ(car.speed, car.TopSpeed);
     EXPECT_EQ(car.rb->velocity().x, 10.0f) << "not clamped";
 }
@@ -258,7 +260,7 @@ TEST_F(VehicleTest, AfterTheFinishTheCarStopsUnderTheBrakeWhateverThePedal) {
         EXPECT_EQ(w->motorTorque, 0.0f);
         EXPECT_EQ(w->brakeTorque, 10000.0f);
     }
-    EXPECT_EQ(car.Gass, 1.0f) << "the keyboard is still read; its throttle never reaches the wheels";
+    EXPECT_EQ(car.Gass, 0.0f) << "the keyboard's full gas never reaches the wheels";
 }
 
 TEST_F(VehicleTest, AWreckStopsTheCarAndNoFinishMeansNeverOver) {
@@ -308,13 +310,45 @@ TEST_F(VehicleTest, KeyboardAxesDriveUnlessTouchControl) {
     auto& car = Spawn(0);
     car.TouchControl = false;
     game::DrivingAxes::SetReader([](std::string_view axis) { return axis == "Vertical" ? 0.5f : 1.0f; });
-    StillFrame();
+    CarRules(car);
     EXPECT_EQ(car.Gass, 0.5f);
     EXPECT_EQ(car.Tilt, -1.0f);
     car.TouchControl = true;
     car.Gass = 0.25f;
-    StillFrame();
+    CarRules(car);
     EXPECT_EQ(car.Gass, 0.25f);
+}
+
+// On a desktop (TouchControl false) the keyboard and the on-screen controls
+// both drive: a held key wins, an idle keyboard leaves the buttons in charge.
+TEST_F(VehicleTest, KeyboardAndOnScreenControlsBothDrive) {
+    FlatGround();
+    auto& car = Spawn(0);
+    car.TouchControl = false;
+    static float keyGass = 0.0f, keyTilt = 0.0f;
+    game::DrivingAxes::SetReader([](std::string_view axis) { return axis == "Vertical" ? keyGass : -keyTilt; });
+    struct Case {
+        const char* name;
+        float keyGass, keyTilt, buttonGass, buttonTilt;
+        float gass, tilt;
+    };
+    const Case cases[] = {
+        {"buttons alone", 0.0f, 0.0f, 1.0f, -1.0f, 1.0f, -1.0f},
+        {"brake button alone", 0.0f, 0.0f, -1.0f, 0.0f, -1.0f, 0.0f},
+        {"keys alone", 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f},
+        {"a held key wins over a button", -1.0f, 0.0f, 1.0f, 1.0f, -1.0f, 1.0f},
+        {"nothing held", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyGass = c.keyGass;
+        keyTilt = c.keyTilt;
+        car.ButtonGass = c.buttonGass;
+        car.ButtonTilt = c.buttonTilt;
+        CarRules(car);
+        EXPECT_EQ(car.Gass, c.gass);
+        EXPECT_EQ(car.Tilt, c.tilt);
+    }
 }
 
 TEST_F(VehicleTest, TheCarIsHeldInTheDrawingPlaneAndItsWheelsFollowThePose) {
