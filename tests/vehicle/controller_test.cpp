@@ -1,6 +1,7 @@
 #include "tests/vehicle/VehicleFixture.h"
 
 #include "vehicle/LongLevelFinishFlags.h"
+#include "vehicle/TouchButton.h"
 
 namespace vehicle_test {
 namespace {
@@ -373,6 +374,63 @@ TEST_F(VehicleTest, TheCarIsHeldInTheDrawingPlaneAndItsWheelsFollowThePose) {
     // they were created at still carry the suspension.
     EXPECT_TRUE(car.WheelColliders[0]->isGrounded());
     EXPECT_TRUE(car.WheelColliders[1]->isGrounded());
+}
+
+} // namespace
+} // namespace vehicle_test
+
+namespace vehicle_test {
+namespace {
+
+// With the checkpoint fuel out, no input source gives throttle: not the
+// keyboard, not the on-screen pedal a desktop player holds, not a direct
+// write of the throttle (the touch path and the autopilot). Refuelled, the
+// same source drives again.
+TEST_F(VehicleTest, AnEmptyTankCutsEveryInputSource) {
+    struct Case {
+        const char* name;
+        bool touchControl;
+        float keyboard;
+        void (*hold)(game::m2DCarControll&, game::TouchButton&);
+    };
+    static float keyboard = 0.0f;
+    game::DrivingAxes::SetReader([](std::string_view axis) { return axis == "Vertical" ? keyboard : 0.0f; });
+    const Case cases[] = {
+        {"keyboard", false, 1.0f, [](game::m2DCarControll&, game::TouchButton&) {}},
+        {"on-screen pedal on a desktop", false, 0.0f,
+         [](game::m2DCarControll&, game::TouchButton& tb) { tb.G(1.0f); }},
+        {"direct throttle", true, 0.0f, [](game::m2DCarControll& car, game::TouchButton&) { car.Gass = 1.0f; }},
+    };
+    FlatGround();
+    auto& tb = world.CreateObject("InputEasy").AddComponent<game::TouchButton>();
+    float spawnX = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& car = Spawn(0, {spawnX, 1.5f, 0.0f});
+        spawnX += 200.0f;
+        car.TouchControl = c.touchControl;
+        keyboard = 0.0f;
+        tb.m2D = nullptr;
+        tb.empty = false;
+        Frames(60);  // settles; the pedal receiver finds the car
+        ASSERT_EQ(tb.m2D, &car);
+        keyboard = c.keyboard;
+        c.hold(car, tb);
+        tb.empty = true;  // the race clock's fuel ran out (set directly, as the stations clear it)
+        const float x = car.rb->position().x;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            if (c.touchControl) car.Gass = 1.0f;  // the source keeps writing
+            for (auto* w : car.WheelColliders) ASSERT_EQ(w->motorTorque, 0.0f) << "step " << i;
+        }
+        EXPECT_NEAR(car.rb->position().x, x, 0.05f);
+        tb.empty = false;  // a station refilled the tank
+        c.hold(car, tb);
+        Frames(60);
+        EXPECT_GT(car.rb->position().x, x + 1.0f);
+        world.Destroy(car.gameObject());
+        Frames(1);
+    }
 }
 
 } // namespace
