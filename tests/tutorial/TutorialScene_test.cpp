@@ -1,7 +1,9 @@
 #include "tests/tutorial/TutorialFixture.h"
 
 #include "core/Keys.h"
+#include "platform/SceneLoader.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
@@ -195,6 +197,45 @@ TEST_F(TutorialScene, FinishBrakesShowsTheEndAndRaisesCarZeroToLevelThree) {
     }
     world.FindObjectOfType<game::TutorialEnd>()->EndTutorial();
     EXPECT_EQ(world.pendingScene(), "MainMenu");
+}
+
+// Once the run starts the tutorial camera frames the car as the race camera
+// does: the same driving offset, the whole car on screen, clear of the
+// pedal and tilt buttons along the bottom.
+TEST_F(TutorialScene, TheCameraFramesTheCarAsInARace) {
+    auto* camera = world.Find("Camera")->GetComponent<game::CameraFollow>();
+    eng::World race;
+    std::vector<std::unique_ptr<eng::GameObject>> raceObjects;
+    std::string error;
+    ASSERT_TRUE(race.loader().BuildTemplate("levels/RaceCamera", raceObjects, error)) << error;
+    const game::CameraFollow* framing = nullptr;
+    for (auto& o : raceObjects)
+        if (auto* c = o->GetComponent<game::CameraFollow>()) framing = c;
+    ASSERT_NE(framing, nullptr);
+    EXPECT_EQ(camera->xStart, framing->xStart);
+    EXPECT_EQ(camera->yStart, framing->yStart);
+    EXPECT_EQ(camera->zStart, framing->zStart);
+
+    CloseFirstTip();
+    Run().PlayerEntered(Car());
+    Controller().Gass = 1.0f;
+    Frames(24);  // 3 s: the glide has settled and the car is moving
+    const eng::Vec2 screen{1280.0f, 720.0f};
+    eng::CameraView view = camera->gameObject().GetComponent<eng::Camera>()->View(screen);
+    const eng::Vec3 car = Car().transform().position();
+    for (float along : {-1.8f, 1.8f}) {
+        SCOPED_TRACE(along);
+        eng::Vec3 p = view.WorldToScreen(car + eng::Vec3{along, 0.3f, 0.0f});
+        EXPECT_GT(p.z, 0.0f);
+        EXPECT_GT(p.x, 0.0f);
+        EXPECT_LT(p.x, screen.x);
+    }
+    // Near the middle, above the row of buttons (pixel y grows downwards).
+    const eng::Vec3 centre = view.WorldToScreen(car);
+    EXPECT_GT(centre.x, screen.x * 0.25f);
+    EXPECT_LT(centre.x, screen.x * 0.75f);
+    EXPECT_GT(centre.y, screen.y * 0.25f);
+    EXPECT_LT(centre.y, screen.y * 0.68f);
 }
 
 } // namespace
