@@ -9,6 +9,7 @@
 #include "race/Pause.h"
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
+#include "vehicle/CameraFollow.h"
 #include "vehicle/LongLevelFinishFlags.h"
 #include "vehicle/TouchButton.h"
 #include "vehicle/m2DCarControll.h"
@@ -92,10 +93,13 @@ void DeadTriggerCar::DeadFunction() {
     RaceParts::EngineIdle(world);
     RaceLinks::EnableSounds(player, false);
     if (EoG) EoG->PlayerNotFinished = true;
-    if (EoG && EoG->IsCupRace())
+    if (EoG && EoG->IsCupRace()) {
         EoG->CupLevelFinish();
-    else if (deadScr)
+    } else if (deadScr) {
         TimeOver ? deadScr->TimeOverScreen() : deadScr->GameOverScreen();
+        // The panel covers the middle of the screen, where the car is framed.
+        if (CameraFollow* camera = RaceParts::Camera(world)) camera->WreckMove = true;
+    }
     ReportDeed(1, core::MissionType::DestroyCar, core::MissionCountType::Car);
     Dead = true;
 }

@@ -28,6 +28,12 @@ void CameraFollow::FixedUpdate() {
 void CameraFollow::LateUpdate() {
     const float k = std::clamp(gameObject().world().time().deltaTime * speed, 0.0f, 1.0f);
     if (!car || car->destroyed()) car = gameObject().world().FindWithTag("Player");
+    if (WreckMove) {
+        x = Lerp(x, xW, k);
+        y = Lerp(y, yW, k);
+        z = Lerp(z, zW, k);
+        return;
+    }
     if (EndMove) {
         x = Lerp(x, xE, k);
         y = Lerp(y, yE, k);
@@ -62,5 +68,9 @@ CREST_COMPONENT(CameraFollow) {
     t.Field("EndMove", &CameraFollow::EndMove);
     t.Field("StartMove", &CameraFollow::StartMove);
     t.Field("Dead", &CameraFollow::Dead);
+    t.Field("xW", &CameraFollow::xW);
+    t.Field("yW", &CameraFollow::yW);
+    t.Field("zW", &CameraFollow::zW);
+    t.Field("WreckMove", &CameraFollow::WreckMove);
     t.Field("car", &CameraFollow::car);
 }

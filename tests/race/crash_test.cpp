@@ -42,6 +42,7 @@ TEST(Crash, ContactTimeWrecksTheCar) {
         EXPECT_EQ(f.Shown("GameOver"), c.wrecked);
         EXPECT_FALSE(f.Shown("TimeOver"));
         EXPECT_EQ(f.Shown("InputEasy"), !c.wrecked);
+        EXPECT_EQ(f.camera->WreckMove, c.wrecked) << "the car is framed clear of the panel";
         EXPECT_EQ(f.Count(2), c.wrecked ? 1 : 0);  // DestroyCar
     }
 }

@@ -60,3 +60,23 @@ TEST(CameraFollow, FastGlideCompletesInOneFrameAndDeadStopsFollowing) {
     r.Frames(30);
     EXPECT_EQ(r.cam.transform().position(), held);
 }
+
+// A wrecked car is framed from higher up at the driving rotation, so it shows
+// below the game-over panel; that glide takes over from the others.
+TEST(CameraFollow, AWreckGlidesToItsOwnFramingAndKeepsTheRotation) {
+    CameraRig r;
+    r.follow.speed = 60.0f;
+    r.follow.StartMove = true;
+    r.Frames(1);
+    const eng::Quat driving = r.cam.transform().rotation();
+    r.follow.EndMove = true; // a wrecked car sliding over the finish line
+    r.follow.WreckMove = true;
+    r.car.transform().SetPosition({40, 1, 0});
+    r.Frames(4); // the glide, then a physics step that places the camera
+    EXPECT_FLOAT_EQ(r.follow.x, r.follow.xW);
+    EXPECT_FLOAT_EQ(r.follow.y, r.follow.yW);
+    EXPECT_FLOAT_EQ(r.follow.z, r.follow.zW);
+    EXPECT_GT(r.follow.yW, r.follow.yStart) << "above the driving framing";
+    EXPECT_EQ(r.cam.transform().rotation(), driving);
+    EXPECT_EQ(r.cam.transform().position(), eng::Vec3(40 + r.follow.xW, 1 + r.follow.yW, r.follow.zW));
+}
