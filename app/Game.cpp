@@ -86,6 +86,9 @@ bool Game::Start(const Options& options, std::string& error) {
         error = "cannot create the profile folder " + profile_.string() + ": " + ec.message();
         return false;
     }
+    // A second game on the same profile would overwrite the first one's
+    // progress with its own; it stops here, before it opens (or rotates) anything.
+    if (!lock_.Acquire(profile_, error)) return false;
     eng::Paths::SetPersistentData(profile_);
     eng::Log::OpenFile(profile_ / "crestline.log");
     store_ = std::make_unique<core::SaveStore>(profile_);
