@@ -45,8 +45,10 @@ bool SaveFramesAtomic(const std::filesystem::path& file, std::span<const Frame> 
         return false;
     }
 
+    // The process id keeps two savers of one file (a tool beside the game)
+    // off each other's temporary file.
     std::filesystem::path temp = file;
-    temp += ".tmp";
+    temp += "." + std::to_string(::getpid()) + ".tmp";
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (!out) {
         SetError(error, ErrnoText("cannot create", temp));

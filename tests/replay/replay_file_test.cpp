@@ -81,12 +81,13 @@ TEST_F(ReplayFileTest, FailedSavesLeaveTheOldReplay) {
     const std::vector<char> before = Contents(file);
 
     // The temporary file cannot be created.
-    fs::create_directory(dir_ / "3Fsave.dat.tmp");
+    const fs::path temp = dir_ / ("3Fsave.dat." + std::to_string(::getpid()) + ".tmp");
+    fs::create_directory(temp);
     error.clear();
     EXPECT_FALSE(SaveFramesAtomic(file, newRun_, 4, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Contents(file), before);
-    fs::remove(dir_ / "3Fsave.dat.tmp");
+    fs::remove(temp);
 
     // The disk fills up in the middle of the write.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -150,7 +151,7 @@ TEST_F(ReplayFileTest, FolderInPlaceOfTheFileIsNoReplay) {
     EXPECT_TRUE(r.exists);
     std::string error;
     EXPECT_FALSE(SaveFramesAtomic(dir_ / "9save.dat", oldRun_, 4, &error));
-    EXPECT_FALSE(fs::exists(dir_ / "9save.dat.tmp"));
+    EXPECT_FALSE(fs::exists(dir_ / ("9save.dat." + std::to_string(::getpid()) + ".tmp")));
 }
 
 namespace {
