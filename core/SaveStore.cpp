@@ -414,12 +414,6 @@ void SaveStore::AfterCommit(std::function<void()> action) {
     afterCommit_.push_back(std::move(action));
 }
 
-bool SaveStore::IsUnsaved(std::string_view key) const {
-    if (pendingDeleteAll_) return true;
-    const auto it = values_.find(key);
-    return it != values_.end() && it->second.dirty;
-}
-
 // One transaction with every pending change; the SQLite result of the step
 // that ended it.
 int SaveStore::writePending() {

@@ -91,8 +91,6 @@ public:
     // never commits, so the action is dropped; so is one still waiting when
     // the store closes with writes that could not be made.
     void AfterCommit(std::function<void()> action);
-    // True while `key` holds a value that has not reached the file yet.
-    bool IsUnsaved(std::string_view key) const;
 
     // Every key and value, sorted by key (for the `prefs dump` command).
     std::vector<std::pair<std::string, Value>> Snapshot() const;

@@ -12,8 +12,14 @@ namespace eng {
 bool ProfileLock::Acquire(const std::filesystem::path& folder, std::string& error) {
     Release();
     const std::filesystem::path file = folder / kFileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock can be held through a read-only descriptor too, which is all a
+    // read-only profile (a read-only mount) allows.
+    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
+        // A profile that cannot even hold the lock file cannot be written
+        // either, so a second game on it has nothing to overwrite.
+        if (errno == ENOENT || errno == EROFS || errno == EACCES || errno == ENOSPC) return true;
         error = "cannot create the lock file " + file.string() + ": " + std::strerror(errno);
         return false;
     }

@@ -17,8 +17,9 @@ public:
     ProfileLock(const ProfileLock&) = delete;
     ProfileLock& operator=(const ProfileLock&) = delete;
 
-    // False with `error` when another process holds the folder or the lock
-    // file cannot be made.
+    // False with `error` when another process holds the folder. A folder
+    // where the lock file can be neither made nor opened (read-only, full) is
+    // let through unlocked: nothing can be written there anyway.
     bool Acquire(const std::filesystem::path& folder, std::string& error);
     void Release();
     bool held() const { return fd_ >= 0; }
