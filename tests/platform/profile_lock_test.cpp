@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,4 +48,30 @@ TEST(ProfileLock, SecondProcessIsRefusedUntilTheFirstEnds) {
     EXPECT_FALSE(third.Acquire(profile.path(), error));
     second.Release();
     EXPECT_TRUE(third.Acquire(profile.path(), error)) << error;
+}
+
+// A read-only profile (a read-only mount) cannot hold a new lock file; it
+// opens unlocked, since nothing can be written to it, and with an old lock
+// file in it the lock still works.
+TEST(ProfileLock, ReadOnlyProfileIsLetThrough) {
+    testing_support::DataDir folder;
+    const std::string dir = folder.path().string();
+    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a RAM disk here";
+    std::string error;
+    {
+        eng::ProfileLock writer;
+        ASSERT_TRUE(writer.Acquire(folder.path(), error)) << error; // leaves crestline.lock behind
+    }
+    std::filesystem::create_directory(folder.path() / "empty");
+    ASSERT_EQ(::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    eng::ProfileLock fresh;
+    EXPECT_TRUE(fresh.Acquire(folder.path() / "empty", error)) << error;
+    eng::ProfileLock first, second;
+    EXPECT_TRUE(first.Acquire(folder.path(), error)) << error;
+    EXPECT_TRUE(first.held());
+    EXPECT_FALSE(second.Acquire(folder.path(), error));
+    first.Release();
+    second.Release();
+    fresh.Release();
+    ::umount2(dir.c_str(), MNT_DETACH);
 }
