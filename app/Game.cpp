@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/i18n/Localization.h"
 #include "platform/input/Input.h"
+#include "replay/GhostFiles.h"
 
 namespace app {
 
@@ -87,10 +88,16 @@ bool Game::Start(const Options& options, std::string& error) {
         error = "cannot create the profile folder " + profile_.string() + ": " + ec.message();
         return false;
     }
+    // A second game on the same profile would overwrite the first one's
+    // progress with its own; it stops here, before it opens (or rotates) anything.
+    if (!lock_.Acquire(profile_, error)) return false;
     eng::Paths::SetPersistentData(profile_);
     eng::Log::OpenFile(profile_ / "crestline.log");
     store_ = std::make_unique<core::SaveStore>(profile_);
     core::SaveStore::SetCurrent(store_.get());
+    // Replay saves a crash cut short are settled against the record the store
+    // holds, before any race reads the files.
+    game::SettleReplayFiles(profile_, *store_);
     if (options.ghosts) core::keys::SetGhostRecording(true, *store_);
     // The interface speaks the stored language from the first frame on.
     if (std::string language = core::keys::Language(*store_); !language.empty())

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "core/SaveStore.h"
+#include "platform/ProfileLock.h"
 #include "platform/World.h"
 #include "platform/render/RenderSystem.h"
 
@@ -43,6 +44,9 @@ private:
     eng::Vec2 WindowSize() const;
     void Draw();
 
+    // First, so that it goes last: nothing of the profile is touched before
+    // the lock is held or after it is dropped.
+    eng::ProfileLock lock_;
     std::unique_ptr<core::SaveStore> store_;
     std::unique_ptr<eng::World> world_;
     eng::RenderSystem* render_ = nullptr; // owned by the world

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -32,6 +33,11 @@ constexpr int kFailureLogInterval = 600;
 // game comes near it, and a value too large for SQLite would otherwise make
 // every later commit fail with it.
 constexpr std::size_t kMaxBytes = std::size_t{1} << 24;
+// The journal is emptied into the file every this many pages (400 KiB with
+// the default page size), and cut back to this size afterwards, so a nearly
+// full disk still has room for the journal the store needs.
+constexpr int kJournalPages = 100;
+constexpr int kJournalBytesKept = 512 * 1024;
 
 bool refused(std::string_view key, std::size_t valueBytes) {
     if (key.size() <= kMaxBytes && valueBytes <= kMaxBytes) return false;
@@ -177,6 +183,70 @@ bool hasExpectedLayout(sqlite3* db) {
     }
     sqlite3_finalize(statement);
     return ok && count == std::size(expected);
+}
+
+
+// The value of one row (key, type, value) as this code writes it; nullopt for
+// a row it does not understand.
+std::optional<Value> rowValue(sqlite3_stmt* select) {
+    const int type = sqlite3_column_int(select, 1);
+    const int storage = sqlite3_column_type(select, 2);
+    if (type == kTypeInt && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 n = sqlite3_column_int64(select, 2);
+        if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+            return Value(std::in_place_type<std::int32_t>, static_cast<std::int32_t>(n));
+    } else if (type == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        return Value(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(select, 2)));
+    } else if (type == kTypeFloat && storage == SQLITE_NULL) {
+        return Value(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
+    } else if (type == kTypeString && storage == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+        return Value(std::in_place_type<std::string>, text ? text : "",
+                     static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+    }
+    return std::nullopt;
+}
+
+std::string rowKey(sqlite3_stmt* select) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+}
+
+// A file name as an SQLite URI path: the characters that mean something in
+// a URI are escaped.
+std::string uriPath(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+// Opens a store file for reading only. Read-only still needs the journal's
+// index next to the file; where that cannot be made (a read-only mount), the
+// file is read as it stands, without its journal. `damaged` lets SQLite read
+// a file shorter than its header says (the schema setting only changes what
+// this connection tolerates; it never writes).
+sqlite3* openForReading(const std::filesystem::path& path, bool damaged = false) {
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + uriPath(path) + mode;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            if (damaged) execute(db, "PRAGMA writable_schema=ON");
+            std::string count;
+            if (!queryText(db, "SELECT count(*) FROM sqlite_master", count)) return db;
+        }
+        sqlite3_close(db);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -335,10 +405,18 @@ bool SaveStore::Flush() {
     return true;
 }
 
-bool SaveStore::commit() {
-    if (!db_) return true;
-    if (dirty_.empty() && !pendingDeleteAll_) return true;
+void SaveStore::AfterCommit(std::function<void()> action) {
+    if (readOnly_ || !action) return;
+    if (!db_ || PendingCount() == 0) {
+        action();
+        return;
+    }
+    afterCommit_.push_back(std::move(action));
+}
 
+// One transaction with every pending change; the SQLite result of the step
+// that ended it.
+int SaveStore::writePending() {
     int rc = stepOnce(begin_);
     if (rc == SQLITE_DONE && pendingDeleteAll_) rc = stepOnce(deleteAll_);
     for (std::size_t i = 0; rc == SQLITE_DONE && i < dirty_.size(); ++i) {
@@ -361,6 +439,26 @@ bool SaveStore::commit() {
     }
     if (rc == SQLITE_DONE) rc = stepOnce(commitStmt_);
     sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db_)) stepOnce(rollback_);
+    return rc;
+}
+
+bool SaveStore::commit() {
+    if (!db_) return true;
+    if (dirty_.empty() && !pendingDeleteAll_) return true;
+
+    int rc = writePending();
+    std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR) {
+        // Pages of the journal that never reached the file keep their disk
+        // space until a checkpoint; on a full disk nothing else frees it, so
+        // every later commit would fail as well. Empty it into the file, cut
+        // it back and try once more.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        rc = writePending();
+        if (rc != SQLITE_DONE) message = sqlite3_errmsg(db_);
+    }
 
     if (rc == SQLITE_DONE) {
         fileEmpty_ = (fileEmpty_ || pendingDeleteAll_) && dirty_.empty();
@@ -371,13 +469,15 @@ bool SaveStore::commit() {
             eng::Log::Info("save store: writing works again after " + std::to_string(failedCommits_) +
                            " failed attempts");
         failedCommits_ = 0;
+        // The actions may write again; those writes wait for the next commit.
+        std::vector<std::function<void()>> actions;
+        actions.swap(afterCommit_);
+        for (auto& action : actions) action();
         return true;
     }
 
     // Nothing of this frame reached the file; the values stay in memory and
     // dirty, and the next frame tries again.
-    const std::string message = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
     if (failedCommits_++ % kFailureLogInterval == 0)
         eng::Log::Error("save store: cannot write " + path_.string() + " (" + message + "); " +
                         std::to_string(PendingCount()) + " changes kept in memory, retrying");
@@ -426,6 +526,9 @@ bool SaveStore::openFile() {
         // A commit is complete once SQLite has handed it to the OS, which is
         // all a crash of the process needs; Flush() adds the sync.
         if (auto error = checkOk(db_, execute(db_, "PRAGMA synchronous=NORMAL"), "synchronous")) return error;
+        const std::string journal = "PRAGMA wal_autocheckpoint=" + std::to_string(kJournalPages) +
+                                    "; PRAGMA journal_size_limit=" + std::to_string(kJournalBytesKept);
+        if (auto error = checkOk(db_, execute(db_, journal.c_str()), "journal size")) return error;
 
         const struct {
             sqlite3_stmt** statement;
@@ -447,25 +550,7 @@ bool SaveStore::openFile() {
         if (rc != SQLITE_OK) return checkOk(db_, rc, "load");
         int skipped = 0;
         while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-            const int type = sqlite3_column_int(select, 1);
-            const int storage = sqlite3_column_type(select, 2);
-            std::optional<Value> value;
-            if (type == kTypeInt && storage == SQLITE_INTEGER) {
-                const sqlite3_int64 n = sqlite3_column_int64(select, 2);
-                if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
-                    value.emplace(std::in_place_type<std::int32_t>, static_cast<std::int32_t>(n));
-            } else if (type == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-                value.emplace(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(select, 2)));
-            } else if (type == kTypeFloat && storage == SQLITE_NULL) {
-                value.emplace(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
-            } else if (type == kTypeString && storage == SQLITE_TEXT) {
-                const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-                value.emplace(std::in_place_type<std::string>, s ? s : "",
-                              static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
-            }
-            if (value) values_.insert_or_assign(std::move(key), Entry{std::move(*value)});
+            if (std::optional<Value> value = rowValue(select)) values_.insert_or_assign(rowKey(select), Entry{std::move(*value)});
             else ++skipped;
         }
         sqlite3_finalize(select);
@@ -480,29 +565,126 @@ bool SaveStore::openFile() {
         return std::nullopt;
     };
 
+    std::optional<std::filesystem::path> damaged;
     for (int tries = 0; tries < 2; ++tries) {
         std::optional<OpenError> error = attempt();
-        if (!error) return true;
+        if (!error) {
+            if (damaged) salvage(*damaged);
+            return true;
+        }
         // Leave a damaged file exactly as it is, journal included.
         if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         closeFile();
         values_.clear();
+        if (error->outcome == OpenOutcome::Unavailable && tries == 0 && openReadOnly(error->reason)) return true;
         if (error->outcome == OpenOutcome::Unavailable || tries > 0) {
             eng::Log::Error("save store: cannot open " + path_.string() + " (" + error->reason +
                             "); progress will not be saved this session");
             return false;
         }
         std::string moveError;
-        const auto aside = moveAside(path_, moveError);
-        if (!aside) {
+        damaged = moveAside(path_, moveError);
+        if (!damaged) {
             eng::Log::Error("save store: " + path_.string() + " is damaged (" + error->reason +
                             ") and cannot be moved aside (" + moveError + "); progress will not be saved this session");
             return false;
         }
         eng::Log::Error("save store: " + path_.string() + " is damaged (" + error->reason + "); kept as " +
-                        aside->string() + ", starting a fresh store");
+                        damaged->string() + ", starting a fresh store");
     }
     return false;
+}
+
+bool SaveStore::openReadOnly(const std::string& reason) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return false;
+    sqlite3* db = openForReading(path_);
+    if (!db) return false;
+    std::string version;
+    bool ok = !queryText(db, "PRAGMA user_version", version) && version == std::to_string(kSchemaVersion) &&
+              hasExpectedLayout(db);
+    sqlite3_stmt* select = nullptr;
+    if (ok) ok = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr) == SQLITE_OK;
+    int rc = SQLITE_DONE;
+    while (ok && (rc = sqlite3_step(select)) == SQLITE_ROW)
+        if (std::optional<Value> value = rowValue(select)) values_.insert_or_assign(rowKey(select), Entry{std::move(*value)});
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    if (!ok || rc != SQLITE_DONE) {
+        values_.clear();
+        return false;
+    }
+    readOnly_ = true;
+    eng::Log::Warning("save store: " + path_.string() + " can be read but not written (" + reason +
+                      "); the progress in it is shown, but progress will not be saved this session");
+    return true;
+}
+
+// The size of a database page as the file's header gives it; 0 if the header
+// gives none.
+std::uintmax_t headerPageSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[18] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    const std::uintmax_t size = (std::uintmax_t{header[16]} << 8) | header[17];
+    if (size == 1) return 65536;
+    return size >= 512 && size <= 32768 && (size & (size - 1)) == 0 ? size : 0;
+}
+
+void SaveStore::salvage(const std::filesystem::path& damaged) {
+    namespace fs = std::filesystem;
+    // A file cut off inside a page would hand out the rows of that page with
+    // zeros in place of the missing bytes, so only whole pages are read: from
+    // a copy, which leaves the damaged file as it was found.
+    std::error_code ec;
+    fs::path source = damaged;
+    const fs::path copy = withSuffix(damaged, ".whole-pages");
+    const std::uintmax_t pageSize = headerPageSize(damaged);
+    const std::uintmax_t size = fs::file_size(damaged, ec);
+    if (!ec && pageSize > 0 && size % pageSize != 0) {
+        fs::copy_file(damaged, copy, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::resize_file(copy, size - size % pageSize, ec);
+        if (ec) {
+            fs::remove(copy, ec);
+            eng::Log::Warning("save store: nothing could be recovered from " + damaged.string());
+            return;
+        }
+        source = copy;
+    }
+    sqlite3* db = openForReading(source, true);
+    if (!db) {
+        if (source != damaged) fs::remove(source, ec);
+        eng::Log::Warning("save store: nothing could be recovered from " + damaged.string());
+        return;
+    }
+    // The rows lie in key order in one tree. A damaged page ends a scan, so
+    // the rows are read from the front and then from the back, up to it.
+    std::size_t recovered = 0;
+    auto scan = [&](const char* sql, const std::string* after) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &select, nullptr) != SQLITE_OK) return std::optional<std::string>{};
+        if (after) sqlite3_bind_text(select, 1, after->data(), static_cast<int>(after->size()), SQLITE_STATIC);
+        std::optional<std::string> last;
+        int rc;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            std::string key = rowKey(select);
+            if (std::optional<Value> value = rowValue(select)) {
+                auto [it, added] = values_.insert_or_assign(key, Entry{std::move(*value)});
+                if (added) ++recovered;
+                markDirty(*it);
+            }
+            last = std::move(key);
+        }
+        sqlite3_finalize(select);
+        // A scan that reached its end leaves nothing for the other one.
+        return rc == SQLITE_DONE ? std::optional<std::string>{} : std::optional<std::string>{last.value_or("")};
+    };
+    if (const std::optional<std::string> stop = scan("SELECT key, type, value FROM prefs ORDER BY key", nullptr))
+        scan("SELECT key, type, value FROM prefs WHERE key > ?1 ORDER BY key DESC", &*stop);
+    sqlite3_close(db);
+    if (source != damaged) fs::remove(source, ec);
+    commit();
+    eng::Log::Warning("save store: recovered " + std::to_string(recovered) + " keys from " + damaged.string());
 }
 
 void SaveStore::closeFile() {

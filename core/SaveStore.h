@@ -38,8 +38,12 @@ std::string_view ValueTypeName(const Value& value);
 //
 // A file that cannot be read as the store (not a database, damaged, unknown
 // schema) is renamed to "prefs.db.damaged-<UTC time>", reported to the log
-// and replaced by a fresh store. A commit that fails is logged and retried at
-// the next EndFrame(); the values stay readable meanwhile.
+// and replaced by a fresh store that starts with every row still readable from
+// it. A file that can be read but not written (read-only folder or mount, disk
+// full) is loaded read-only: the progress shows, nothing is saved, and the log
+// says so once. A commit that fails is logged and retried at the next
+// EndFrame(), after the journal has been emptied into the file (a full disk
+// otherwise stays full of journal); the values stay readable meanwhile.
 //
 // Game-thread only.
 class SaveStore {
@@ -80,10 +84,21 @@ public:
     // False if anything is still unwritten, and always for an in-memory store.
     bool Flush();
 
+    // Runs `action` once every write made so far is committed: at once for an
+    // in-memory store or when nothing is pending, otherwise after the next
+    // commit that succeeds. Files that must not be newer than the store (the
+    // replay files of a record) are put in place this way. A read-only store
+    // never commits, so the action is dropped; so is one still waiting when
+    // the store closes with writes that could not be made.
+    void AfterCommit(std::function<void()> action);
+
     // Every key and value, sorted by key (for the `prefs dump` command).
     std::vector<std::pair<std::string, Value>> Snapshot() const;
 
     bool IsPersistent() const { return db_ != nullptr; }
+    // The profile's file could be read but not written: its values are here,
+    // and nothing will be saved.
+    bool IsReadOnly() const { return readOnly_; }
     // The database file; empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return path_; }
     // Keys changed since the last successful commit (a delete-all counts as one).
@@ -110,7 +125,10 @@ private:
 
     void markDirty(Map::value_type& item);
     bool commit();
+    int writePending();
     bool openFile();
+    bool openReadOnly(const std::string& reason);
+    void salvage(const std::filesystem::path& damaged);
     void closeFile();
 
     Map values_;
@@ -130,6 +148,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     int failedCommits_ = 0;
+    bool readOnly_ = false;
+    std::vector<std::function<void()>> afterCommit_;
 };
 
 // Short form for game code: core::Prefs().GetInt("Coins").

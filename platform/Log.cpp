@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <system_error>
 
 namespace eng {
 namespace {
@@ -35,6 +36,12 @@ void Log::Write(Level level, std::string_view message) {
 
 void Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::path previous = path;
+        previous += ".1";
+        std::filesystem::rename(path, previous, ec);
+    }
     sink().file = std::fopen(path.string().c_str(), "w");
 }
 

@@ -16,7 +16,9 @@ public:
     static void Error(std::string_view message) { Write(Level::Error, message); }
     static void Write(Level level, std::string_view message);
 
-    // Starts (or moves) the log file; the previous run's file is replaced.
+    // Starts (or moves) the log file. A file already at `path` is the previous
+    // run's and is kept as "<path>.1" (replacing an older one), so a run that
+    // went wrong can still be read after the next start.
     static void OpenFile(const std::filesystem::path& path);
     static void CloseFile();
     // Headless benchmarks silence standard error; the file still gets everything.

@@ -94,7 +94,8 @@ bool SetByName(Component* component, std::string_view field, const nlohmann::jso
     context.file = "code";
     context.resolve = [](std::string_view) -> GameObject* { return nullptr; };
     std::string error;
-    if (!f->set(*component, value, context, error)) {
+    if (!FitsFloat(value, error) || (f->limits && !WithinLimits(value, *f->limits, error)) ||
+        !f->set(*component, value, context, error)) {
         Log::Warning(component->type()->name + "." + std::string(field) + ": " + error);
         return false;
     }

@@ -10,6 +10,7 @@
 // event lists call.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Event.h"
+#include "platform/FieldLimits.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Value.h"
@@ -43,6 +45,19 @@ struct FieldCodec; // specialised below for every type a field may have
 
 // The codecs' reading of scene data lives in FieldCodecs.cpp, so that a
 // component's source needs only the JSON declarations.
+
+// Positions, sizes and point lists are checked against kCoordinates unless
+// their field says otherwise.
+template <class T>
+struct IsCoordinateField : std::bool_constant<std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>> {};
+template <class T>
+struct IsCoordinateField<std::vector<T>> : IsCoordinateField<T> {};
+template <class T>
+std::optional<FieldLimits> DefaultLimits() {
+    if constexpr (IsCoordinateField<T>::value) return kCoordinates;
+    else return std::nullopt;
+}
+
 namespace detail {
 bool Fail(std::string& err, const char* expected, const nlohmann::json& j);
 // An enumeration value: a number, or a value name for FromName.
@@ -135,7 +150,13 @@ public:
     using Reader = std::function<bool(T&, const nlohmann::json&, LoadContext&, std::string&)>;
     template <class F>
     RecordBuilder& Field(const char* name, F T::*member) {
-        fields.push_back({name, [member](T& rec, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
+        return Field(name, member, DefaultLimits<F>());
+    }
+    // A count or size with the range scene data may give it.
+    template <class F>
+    RecordBuilder& Field(const char* name, F T::*member, std::optional<FieldLimits> limits) {
+        fields.push_back({name, [member, limits](T& rec, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
+                              if (limits && !WithinLimits(j, *limits, err)) return false;
                               return FieldCodec<F>::Read(j, rec.*member, ctx, err);
                           }});
         return *this;
@@ -206,11 +227,18 @@ public:
     // Members of a base class of T count too (shared fields of a family of components).
     template <class F, class B>
     TypeBuilder& Field(const char* name, F B::*member) {
+        return Field(name, member, DefaultLimits<F>());
+    }
+    // A count, density or position with the range scene data may give it:
+    //   t.Field("PropDensity", &TrackBuilder::PropDensity, eng::FieldLimits{0, 8});
+    template <class F, class B>
+    TypeBuilder& Field(const char* name, F B::*member, std::optional<FieldLimits> limits) {
         static_assert(std::is_base_of_v<B, T>, "the field must belong to the component or a base of it");
-        type_.fields.push_back({name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
-                                               std::string& err) {
+        type_.fields.push_back({name,
+                                [member](Component& c, const nlohmann::json& j, LoadContext& ctx, std::string& err) {
                                     return FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx, err);
-                                }});
+                                },
+                                limits});
         return *this;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/FieldLimits.h"
 #include "platform/Value.h"
 
 namespace eng {
@@ -26,6 +28,8 @@ struct ComponentType {
     struct Field {
         std::string name;
         Setter set;
+        // Numbers the scene data may give it; checked before `set` runs.
+        std::optional<FieldLimits> limits;
     };
     struct Operation {
         std::string name;

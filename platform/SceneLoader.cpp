@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/FieldLimits.h"
 #include "platform/Reflect.h"
 #include "platform/SceneExpander.h"
 #include "platform/World.h"
@@ -47,6 +48,12 @@ bool ReadVec3(const json& node, const char* key, Vec3& out, std::string& err) {
     const json& v = node[key];
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
         err = std::string("field '") + key + "': expected [x, y, z]";
+        return false;
+    }
+    // Far-off or infinite coordinates would reach the physics library, which
+    // stops the program on them.
+    if (std::string why; !WithinLimits(v, kCoordinates, why)) {
+        err = std::string("field '") + key + "': " + why;
         return false;
     }
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
@@ -420,7 +427,8 @@ bool SceneLoader::ApplyFields(std::string& error) {
                 return false;
             }
             std::string err;
-            if (!field->set(*p.component, it.value(), p.scope->context, err)) {
+            if (!FitsFloat(it.value(), err) || (field->limits && !WithinLimits(it.value(), *field->limits, err)) ||
+                !field->set(*p.component, it.value(), p.scope->context, err)) {
                 error = prefix + err;
                 return false;
             }

@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/World.h"
 #include "progression/MissionsManager.h"
-#include "replay/nrbf/FrameListWriter.h"
+#include "replay/GhostFiles.h"
 #include "replay/nrbf/ReplayFile.h"
 
 namespace game {
@@ -29,11 +29,6 @@ void PlayStep(eng::GameObject* ghost, const std::vector<Frame>& frames, int leng
     ghost->transform().SetEulerAngles({f.Rx, 90.0f, 0.0f});
 }
 
-void Save(const std::filesystem::path& file, const std::vector<Frame>& frames, int reserved) {
-    std::string error;
-    if (!nrbf::SaveFramesAtomic(file, frames, nrbf::GrownCapacity(frames.size(), reserved), &error))
-        eng::Log::Error("cannot save the replay " + file.string() + ": " + error);
-}
 } // namespace
 
 bool GhostRecordingOn() { return core::keys::GhostRecording(); }
@@ -61,7 +56,7 @@ void ReplaySystem::Start() {
     eng::Vec3 at = SpawnPoint ? SpawnPoint->transform().position() : eng::Vec3{};
     if (!GhostTemplate.empty()) world.Instantiate(GhostTemplate.name, at, {});
     Ghost = world.FindWithTag("Ghosts");
-    Lframes = LoadReplay(ReplayPath(Level, ""));
+    Lframes = std::move(LoadGhostSet(Level, true).body);
     lenght = int(Lframes.size());
     RecordingObject = world.FindWithTag("Player");
 }
@@ -89,13 +84,18 @@ void ReplaySystem::FixedUpdate() {
     if (Playing) PlayStep(Ghost, Lframes, lenght, frame_index);
 }
 
-void ReplaySystem::SaveReplay() { Save(ReplayPath(Level, ""), Rframes, kReserved); }
+void ReplaySystem::SaveReplay() { SaveReplayFile(Level, "", Rframes, kReserved); }
 
 // ---------------------------------------------------------------- wheels
 
 void WheelReplay::Start() {
     Level = CarrierLevel();
-    Lframes = LoadReplay(ReplayPath(Level, WheelSide));
+    // The wheel plays only as part of the body's ghost, so it takes its samples
+    // from the same checked set.
+    GhostSet set = LoadGhostSet(Level, false);
+    if (WheelSide == "F") Lframes = std::move(set.front);
+    else if (WheelSide == "B") Lframes = std::move(set.back);
+    else Lframes.clear();
     lenght = int(Lframes.size());
 }
 
@@ -115,7 +115,7 @@ void WheelReplay::FixedUpdate() {
     if (Playing) PlayStep(WheelGhost, Lframes, lenght, frame_index);
 }
 
-void WheelReplay::SaveReplay() { Save(ReplayPath(Level, WheelSide), Rframes, 0); }
+void WheelReplay::SaveReplay() { SaveReplayFile(Level, WheelSide, Rframes, 0); }
 
 // ---------------------------------------------------------------- trigger and ghost set
 

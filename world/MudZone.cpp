@@ -40,8 +40,8 @@ void MudZone::Start() {
 
 using game::MudZone;
 CREST_COMPONENT(MudZone) {
-    t.Field("From", &MudZone::From);
-    t.Field("To", &MudZone::To);
+    t.Field("From", &MudZone::From, eng::kCoordinates);
+    t.Field("To", &MudZone::To, eng::kCoordinates);
     t.Field("Height", &MudZone::Height);
     t.Field("Layer", &MudZone::Layer);
 }

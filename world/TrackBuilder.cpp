@@ -341,13 +341,13 @@ void TrackBuilder::BuildProps() {
 using game::TrackBuilder;
 CREST_COMPONENT(TrackBuilder) {
     t.Field("World", &TrackBuilder::World);
-    t.Field("StartX", &TrackBuilder::StartX);
-    t.Field("StartY", &TrackBuilder::StartY);
-    t.Field("Step", &TrackBuilder::Step);
+    t.Field("StartX", &TrackBuilder::StartX, eng::kCoordinates);
+    t.Field("StartY", &TrackBuilder::StartY, eng::kCoordinates);
+    t.Field("Step", &TrackBuilder::Step, eng::FieldLimits{0.05, 10});
     t.Field("Segments", &TrackBuilder::Segments);
     t.Field("Points", &TrackBuilder::Points);
-    t.Field("LeadIn", &TrackBuilder::LeadIn);
-    t.Field("RunOut", &TrackBuilder::RunOut);
+    t.Field("LeadIn", &TrackBuilder::LeadIn, eng::FieldLimits{0, 20000});
+    t.Field("RunOut", &TrackBuilder::RunOut, eng::FieldLimits{0, 20000});
     t.Field("RoadNear", &TrackBuilder::RoadNear);
     t.Field("RoadFar", &TrackBuilder::RoadFar);
     t.Field("VergeDepth", &TrackBuilder::VergeDepth);
@@ -358,7 +358,8 @@ CREST_COMPONENT(TrackBuilder) {
     t.Field("Backdrop", &TrackBuilder::Backdrop);
     t.Field("Props", &TrackBuilder::Props);
     t.Field("Sky", &TrackBuilder::Sky);
-    t.Field("PropDensity", &TrackBuilder::PropDensity);
+    // Props per metre of track, relative to the world's own spacing.
+    t.Field("PropDensity", &TrackBuilder::PropDensity, eng::FieldLimits{0, 8});
     t.Field("Seed", &TrackBuilder::Seed);
     t.Op("ChangeWorld", &TrackBuilder::ChangeWorld);
 }

@@ -15,7 +15,7 @@ void TrackSegment::Describe(eng::RecordBuilder<TrackSegment>& r) {
         .Field("height", &TrackSegment::height)
         .Field("amplitude", &TrackSegment::amplitude)
         .Field("wavelength", &TrackSegment::wavelength)
-        .Field("count", &TrackSegment::count)
+        .Field("count", &TrackSegment::count, eng::FieldLimits{1, 10000})
         .Field("gap", &TrackSegment::gap)
         .Field("depth", &TrackSegment::depth)
         .Field("landing", &TrackSegment::landing)

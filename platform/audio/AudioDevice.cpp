@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioGroup.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/QuietSoundLibraries.h"
 
 namespace eng {
 
@@ -44,23 +45,28 @@ AudioDevice::~AudioDevice() {
 void AudioDevice::Open(const AudioDeviceConfig& config) {
     DropOpenAL();
     SetVoiceCount(std::clamp(config.maxVoices, 1, 256));
+    // Every way this ends says so in one line of the log, and nothing else
+    // reaches standard error.
     if (config.headless) {
         description_ = "silent: headless";
+        Log::Info("Audio: " + description_);
         return;
     }
     if (EnvSet("CRESTLINE_NO_AUDIO")) {
         description_ = "silent: CRESTLINE_NO_AUDIO is set";
+        Log::Info("Audio: " + description_);
         return;
     }
+    QuietSoundLibraries::Apply();
     device_ = alcOpenDevice(config.deviceName);
     if (!device_) {
-        description_ = "silent: no audio device";
-        Log::Warning("No audio device could be opened; the game runs without sound");
+        description_ = "silent: no sound device";
+        Log::Warning("Sound is off: no sound device could be opened");
         return;
     }
     context_ = alcCreateContext(device_, nullptr);
     if (!context_ || alcMakeContextCurrent(context_) != ALC_TRUE) {
-        Log::Warning("No OpenAL context could be made; the game runs without sound");
+        Log::Warning("Sound is off: the sound device could not be set up");
         if (context_) alcDestroyContext(context_);
         context_ = nullptr;
         alcCloseDevice(device_);

@@ -35,7 +35,6 @@ void AudioSystem::Open(bool headless) {
 
 void AudioSystem::Open(const AudioDeviceConfig& config) {
     device_.Open(config);
-    if (!device_.UsesOpenAL()) Log::Info("Audio: " + device_.Description());
     opened_ = true;
     EnsureGroups();
     // The emitters of the usual one-shots exist before the first frame needs them.

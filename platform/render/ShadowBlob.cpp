@@ -99,7 +99,7 @@ CREST_COMPONENT(ShadowBlob) {
     eng::DescribeRendererFields(t);
     t.Field("length", &ShadowBlob::length);
     t.Field("width", &ShadowBlob::width);
-    t.Field("probes", &ShadowBlob::probes);
+    t.Field("probes", &ShadowBlob::probes, eng::FieldLimits{3, 64});
     t.Field("offset", &ShadowBlob::offset);
     t.Field("fadeHeight", &ShadowBlob::fadeHeight);
     t.Field("darkness", &ShadowBlob::darkness);

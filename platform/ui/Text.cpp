@@ -39,13 +39,13 @@ void Text::Draw(UiPaint& p, const Rect& r, float alpha, float scale) const {
 using eng::Text;
 CREST_COMPONENT(Text) {
     t.Field("text", &Text::text);
-    t.Field("fontSize", &Text::fontSize);
+    t.Field("fontSize", &Text::fontSize, eng::FieldLimits{0, 512});
     t.Field("bold", &Text::bold);
     t.Field("color", &Text::color);
     t.Field("alignment", &Text::alignment);
     t.Field("wrap", &Text::wrap);
     t.Field("autoSize", &Text::autoSize);
-    t.Field("minSize", &Text::minSize);
+    t.Field("minSize", &Text::minSize, eng::FieldLimits{0, 512});
     t.Field("outline", &Text::outline);
     t.Field("shadow", &Text::shadow);
     t.Field("effectColor", &Text::effectColor);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "replay/nrbf/FrameListWriter.h"
@@ -44,8 +45,10 @@ bool SaveFramesAtomic(const std::filesystem::path& file, std::span<const Frame> 
         return false;
     }
 
+    // The process id keeps two savers of one file (a tool beside the game)
+    // off each other's temporary file.
     std::filesystem::path temp = file;
-    temp += ".tmp";
+    temp += "." + std::to_string(::getpid()) + ".tmp";
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (!out) {
         SetError(error, ErrnoText("cannot create", temp));
@@ -89,11 +92,19 @@ ReadResult LoadFrames(const std::filesystem::path& file) {
         r.error = ErrnoText("cannot open", file);
         return r;
     }
-    // The folder's size only sizes the first read; the buffer grows with the
-    // bytes that actually arrive and stops just past the limit.
-    const std::uintmax_t hint = std::filesystem::file_size(file, ec);
+    // The size of the open file decides before a byte is read, so an oversized
+    // file costs neither the time nor the memory of reading it.
+    struct stat info {};
+    if (::fstat(::fileno(in), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        std::fclose(in);
+        r.error = "file too large (" + std::to_string(info.st_size) + " bytes)";
+        r.offset = kMaxFileBytes;
+        return r;
+    }
+    // The buffer grows with the bytes that actually arrive and stops just past
+    // the limit, in case the file grows while it is read.
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(ec ? 0 : std::min<std::uintmax_t>(hint, kMaxFileBytes)) + 1);
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
     bool tooLarge = false;
     for (;;) {
         const std::size_t old = bytes.size();

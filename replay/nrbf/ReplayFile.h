@@ -10,8 +10,8 @@
 namespace game::nrbf {
 
 // Replaces `file` whole: the new list goes to a temporary file in the same
-// folder, is flushed to disk and renamed over the target, so a crash leaves the
-// old replay or the new one. On failure the old file is untouched and *error
+// folder ("<file>.<process id>.tmp"), is flushed to disk and renamed over the
+// target, so a crash leaves the old replay or the new one. On failure the old file is untouched and *error
 // (if given) says why.
 bool SaveFramesAtomic(const std::filesystem::path& file, std::span<const Frame> frames,
                       int capacity, std::string* error);

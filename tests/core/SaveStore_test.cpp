@@ -383,8 +383,12 @@ TEST_P(DamagedStore, IsMovedAsideAndReplacedByAFreshStore) {
     {
         core::SaveStore store(dir.path());
         ASSERT_TRUE(store.IsPersistent());
-        EXPECT_TRUE(store.Snapshot().empty());
-        EXPECT_FALSE(store.HasKey("Key0"));
+        // Whatever could be salvaged is exactly what was written.
+        for (const auto& [key, value] : store.Snapshot()) {
+            ASSERT_TRUE(key.starts_with("Key")) << key;
+            const int i = std::stoi(key.substr(3));
+            EXPECT_EQ(std::get<std::string>(value), std::string(200, char('a' + i % 26))) << key;
+        }
         store.SetInt("Coins", 12);
         EXPECT_TRUE(store.Flush());
     }

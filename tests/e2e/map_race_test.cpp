@@ -160,5 +160,7 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
         slow.push_back(s);
     Output second = Crestline(profile, slow, "--ghosts");
     ASSERT_EQ(second.status, 0) << second.text;
+    // The record run's three files agree with each other and with its record.
+    EXPECT_EQ(second.text.find("is not played"), std::string::npos) << second.text;
     for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(Bytes(profile / files[i]), saved[i]) << files[i];
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/Keys.h"
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "platform/Paths.h"
 #include "platform/World.h"
@@ -23,6 +24,7 @@ struct GhostWorld {
     eng::GameObject* ghost = nullptr;
     game::ReplaySystem* body = nullptr;
     game::WheelReplay* front = nullptr;
+    game::WheelReplay* back = nullptr;
 
     GhostWorld() {
         std::filesystem::remove_all(dir);
@@ -44,6 +46,7 @@ struct GhostWorld {
         car->transform().SetEulerAngles({0, 90, 0});
         auto& wheel = world->CreateObject("Wheel", &car->transform());
         wheel.tag = "FW";
+        world->CreateObject("BackWheel", &car->transform()).tag = "BW";
         ghost = &world->CreateObject("GhostSet");
         ghost->tag = "Ghosts";
         auto& fwGhost = world->CreateObject("FWGhost", &ghost->transform());
@@ -53,6 +56,8 @@ struct GhostWorld {
         body->GhostTemplate = {};
         front = &rec.AddComponent<game::WheelReplay>();
         front->WheelSide = "F";
+        back = &rec.AddComponent<game::WheelReplay>();
+        back->WheelSide = "B";
         world->Frame(1.0f / 60); // Start
     }
     void Drive(int steps) {
@@ -79,9 +84,13 @@ TEST(GhostReplay, RecordsSavesAndPlaysBackOnlyWhenSwitchedOn) {
     g.Build(4);
     g.body->StartRecording();
     g.front->StartRecording();
+    g.back->StartRecording();
     g.Drive(120);
+    // The finish stores the record, then the three files of its run.
+    core::keys::SetRecordTime(4, float(g.body->Rframes.size()) * 0.02f, g.store);
     g.body->SaveReplay();
     g.front->SaveReplay();
+    g.back->SaveReplay();
     auto bodyFile = game::nrbf::LoadFrames(g.dir / "4save.dat");
     auto wheelFile = game::nrbf::LoadFrames(g.dir / "4Fsave.dat");
     ASSERT_TRUE(bodyFile.ok);

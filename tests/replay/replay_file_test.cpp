@@ -81,12 +81,13 @@ TEST_F(ReplayFileTest, FailedSavesLeaveTheOldReplay) {
     const std::vector<char> before = Contents(file);
 
     // The temporary file cannot be created.
-    fs::create_directory(dir_ / "3Fsave.dat.tmp");
+    const fs::path temp = dir_ / ("3Fsave.dat." + std::to_string(::getpid()) + ".tmp");
+    fs::create_directory(temp);
     error.clear();
     EXPECT_FALSE(SaveFramesAtomic(file, newRun_, 4, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Contents(file), before);
-    fs::remove(dir_ / "3Fsave.dat.tmp");
+    fs::remove(temp);
 
     // The disk fills up in the middle of the write.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -150,5 +151,33 @@ TEST_F(ReplayFileTest, FolderInPlaceOfTheFileIsNoReplay) {
     EXPECT_TRUE(r.exists);
     std::string error;
     EXPECT_FALSE(SaveFramesAtomic(dir_ / "9save.dat", oldRun_, 4, &error));
-    EXPECT_FALSE(fs::exists(dir_ / "9save.dat.tmp"));
+    EXPECT_FALSE(fs::exists(dir_ / ("9save.dat." + std::to_string(::getpid()) + ".tmp")));
+}
+
+namespace {
+// Bytes this process has read through read() so far (Linux).
+long long BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+}  // namespace
+
+// The size decides before anything is read: a sparse file one byte over the
+// limit is refused without reading its 64 MB.
+TEST_F(ReplayFileTest, OversizedFileIsRefusedBeforeItIsRead) {
+    const fs::path file = dir_ / "8save.dat";
+    std::ofstream(file).close();
+    fs::resize_file(file, game::nrbf::kMaxFileBytes + 1);
+    const long long before = BytesRead();
+    if (before < 0) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+    const auto r = LoadFrames(file);
+    const long long read = BytesRead() - before;
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.exists);
+    EXPECT_NE(r.error.find("too large"), std::string::npos) << r.error;
+    EXPECT_LT(read, 1 << 20) << "bytes read before the file was refused";
 }
