@@ -331,6 +331,7 @@ bool World::LoadSceneNow(std::string_view name, std::string* error) {
     }
     UnloadScene();
     activeScene_ = std::string(name);
+    ++sceneLoads_;
     std::vector<GameObject*> roots;
     for (auto& o : staged)
         if (!o->transform().parent()) roots.push_back(o.get());

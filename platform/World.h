@@ -97,6 +97,9 @@ public:
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneIndex() const { return SceneIndex(activeScene_); }
     const std::string& pendingScene() const { return pendingScene_; }
+    // How many scenes have been loaded so far: a sequence that routes the
+    // player later can tell whether someone else changed the scene meanwhile.
+    unsigned sceneLoads() const { return sceneLoads_; }
     // A scene that failed to load: the automation stops on it.
     const std::string& lastLoadError() const { return lastLoadError_; }
     std::string TakeLoadError() { return std::exchange(lastLoadError_, {}); }
@@ -173,6 +176,7 @@ private:
     std::vector<std::string> buildList_;
     std::string activeScene_;
     std::string pendingScene_;
+    unsigned sceneLoads_ = 0;
     std::string lastLoadError_;
     std::unique_ptr<SceneLoader> loader_;
     Time time_;

@@ -23,6 +23,8 @@ class MainMenuScene : public ::testing::Test {
 protected:
     void SetUp() override {
         core::SaveStore::SetCurrent(&store);
+        // A returning player: a first start puts the name window over the garage.
+        store.SetInt("Tutorial", 1);
         std::vector<std::string> scenes;
         std::string error;
         ASSERT_TRUE(world.loader().ReadBuildList(scenes, error)) << error;
@@ -45,6 +47,11 @@ protected:
         std::string error;
         ASSERT_TRUE(ui.Click(*o, error)) << name << ": " << error;
         Frame();
+    }
+    // A world's buttons come on screen when the player picks its tab.
+    void ShowWorld(const std::string& tab) {
+        Click(tab);
+        for (int i = 0; i < 300 && map->Move; ++i) Frame();
     }
     bool Active(const std::string& name) const {
         eng::GameObject* o = world.FindIncludingInactive(name);
@@ -96,6 +103,7 @@ TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     ASSERT_TRUE(Active("MapPanel"));
     EXPECT_FALSE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
 
+    ShowWorld("TabPort");
     Click("LevelButton3");
     EXPECT_EQ(map->LevelName, "Port");
     EXPECT_EQ(map->LevelID, 2);
@@ -105,6 +113,7 @@ TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     for (int i = 0; i < 300 && map->Move; ++i) Frame();
     EXPECT_FALSE(map->Move);
 
+    ShowWorld("TabPort");
     Click("BossButton0");
     EXPECT_TRUE(Active("BossPanel0"));
     EXPECT_FALSE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
@@ -112,10 +121,15 @@ TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     EXPECT_FALSE(Active("BossPanel0"));
 
     Click("LevelButton2");
-    Click("StartRace");
-    EXPECT_EQ(store.GetInt("CurrentCar"), 0);
     Click("MapBack");
     EXPECT_TRUE(Active("GaragePanel"));
+    Click("StartButton");
+    Click("StartRace");
+    EXPECT_EQ(store.GetInt("CurrentCar"), 0);
+    // The loading curtain now stands between the player and the map.
+    std::string error;
+    EXPECT_FALSE(ui.Click(*world.Find("MapBack"), error));
+    EXPECT_NE(error.find("covered by"), std::string::npos) << error;
 }
 
 TEST_F(MainMenuScene, ShopPanelOpensFromTheCoinsAndCloses) {
