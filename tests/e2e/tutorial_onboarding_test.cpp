@@ -116,4 +116,15 @@ TEST(TutorialOnboarding, TheFirstTipClosesByKeysAndByAClickAtOnce) {
     std::filesystem::remove_all(profile);
 }
 
+// A scene loaded by hand while the boot logo shows stays: a new player's boot
+// routing to the tutorial does not take it back.
+TEST(TutorialOnboarding, ALoadDuringTheBootLogoStays) {
+    const auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_bootload_" + std::to_string(getpid()));
+    std::filesystem::remove_all(profile);
+    const Session s = Crestline(profile, {"load TestTrack", "wait 3", "status"});
+    ASSERT_EQ(s.status, 0) << s.text;
+    EXPECT_NE(s.text.find("{\"scene\": \"TestTrack\""), std::string::npos) << s.text;
+    std::filesystem::remove_all(profile);
+}
+
 } // namespace

@@ -62,7 +62,12 @@ TEST(RaceScreens, TemplateHoldsEveryNamedObject) {
     EXPECT_TRUE(f.Shown("TouchControlPanel"));
     for (const char* hidden : {"EndScreen", "CupScreen", "PauseMenu", "GameOver", "TimeOver", "ConfurmeExit"})
         EXPECT_FALSE(f.Shown(hidden)) << hidden;
-    EXPECT_TRUE(f.Shown("PauseRetry") || !f.pause->PauseMenu->activeSelf());
+    // A map race: the retry buttons the pause component manages are the
+    // template's, ready to show with their panels.
+    ASSERT_EQ(f.pause->ReplayButton, f.world.FindIncludingInactive("PauseRetry"));
+    ASSERT_EQ(f.pause->ReplayButtonMain, f.world.FindIncludingInactive("GameOverRetry"));
+    EXPECT_TRUE(f.pause->ReplayButton->activeSelf());
+    EXPECT_TRUE(f.pause->ReplayButtonMain->activeSelf());
 }
 
 TEST(RaceScreens, PauseMenuByItsButtons) {
@@ -72,6 +77,7 @@ TEST(RaceScreens, PauseMenuByItsButtons) {
     f.Click("Pause");
     EXPECT_TRUE(f.pause->PauseOn);
     EXPECT_TRUE(f.Shown("PauseMenu"));
+    EXPECT_TRUE(f.Shown("PauseRetry"));
     EXPECT_FALSE(f.Shown("InputEasy"));
     f.Click("PauseExit");
     EXPECT_TRUE(f.Shown("ConfurmeExit"));
