@@ -167,7 +167,7 @@ void UISystem::LayoutCanvas(size_t i) {
         Canvas* outer = parent->gameObject().GetComponentInParent<Canvas>();
         if (outer && outer->isActiveAndEnabled()) return;
     }
-    CanvasScaler scaler(c.referenceResolution, c.matchWidthOrHeight);
+    CanvasScaler scaler(c.referenceResolution, c.matchWidthOrHeight, c.expand);
     scaler.SetOutputSize(outputSize());
     slot.scale = scaler.Scale();
     slot.size = scaler.CanvasSize();
@@ -596,7 +596,7 @@ void UISystem::Draw(RenderDevice& device) {
 
     for (const CanvasSlot& slot : canvases_) {
         if (slot.last <= slot.first) continue;
-        CanvasScaler scaler(slot.canvas->referenceResolution, slot.canvas->matchWidthOrHeight);
+        CanvasScaler scaler(slot.canvas->referenceResolution, slot.canvas->matchWidthOrHeight, slot.canvas->expand);
         scaler.SetOutputSize(device.OutputSize());
         ui.SetScaler(scaler);
         for (size_t i = slot.first; i < slot.last; ++i) {

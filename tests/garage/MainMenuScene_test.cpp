@@ -11,6 +11,7 @@
 #include "platform/i18n/LocalizedText.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "progression/MapNavigation.h"
@@ -192,4 +193,32 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
     ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
     Frame();
     EXPECT_EQ(store.GetInt("CarColor10"), 5);
+
+// From 4:3 to 21:9 and on a portrait window, every control of the garage and
+// the map is on screen, reachable by a pointer at its centre, and the race
+// button keeps clear of the level description.
+TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
+    const eng::Vec2 sizes[] = {{800, 480}, {1280, 720}, {1024, 768}, {2560, 1080}, {720, 900}};
+    auto reachable = [&](const char* name) {
+        eng::GameObject* o = world.Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto* control = o->GetComponent<eng::Selectable>();
+        ASSERT_NE(control, nullptr) << name;
+        std::string error;
+        EXPECT_TRUE(ui.ReachableAtCentre(*o, *control, error)) << error;
+    };
+    for (const eng::Vec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        ui.SetOutputSize(size);
+        for (const char* name : {"PrevCarButton", "NextCarButton", "StartButton", "CoinPlus"}) reachable(name);
+        Click("StartButton");
+        for (const char* name : {"MapBack", "TabForest", "TabPort", "TabCanyon", "TabCliff", "CoinPlus", "StartRace"})
+            reachable(name);
+        const eng::Rect race = world.Find("StartRace")->GetComponent<eng::UIRect>()->screenRect();
+        const eng::Rect info = world.Find("LevelInfo")->GetComponent<eng::UIRect>()->screenRect();
+        EXPECT_FALSE(race.Overlaps(info));
+        ShowWorld("TabCliff");
+        reachable("LevelButton7");
+        Click("MapBack");
+    }
 }
