@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
+#include "platform/i18n/LocalizedText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
 #include "race/EndScreenButtons.h"
 #include "race/RewardCountUp.h"
@@ -107,6 +109,29 @@ TEST(RaceScreens, FinishShowsTheResultAndCountsTheReward) {
     f.finish->DoubleReward();
     f.Run(1.0f);
     EXPECT_EQ(f.Text("Reward00"), "240");
+}
+
+// The result screen wears the medal of this run, picture and name, in each grade.
+TEST(RaceScreens, ResultShowsTheMedalOfTheRun) {
+    struct Case {
+        const char* grade;
+        float time;  // between the fixture's thresholds
+    } cases[] = {{"Bronze", 75.0f}, {"Silver", 65.0f}, {"Gold", 55.0f}, {"Platina", 45.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        ScreensFixture f;
+        f.finish->Silver = 70.0f;
+        f.finish->Gold = 60.0f;
+        f.finish->Platina = 50.0f;
+        EXPECT_FALSE(f.Shown("MedalPicture"));
+        f.Finish(c.time);
+        f.Frames(1);
+        ASSERT_TRUE(f.Shown("MedalPicture"));
+        EXPECT_EQ(f.world.Find("MedalPicture")->GetComponent<eng::UIImage>()->sprite,
+                  std::string("art/medals/") + c.grade);
+        EXPECT_EQ(f.world.Find("MedalName")->GetComponent<eng::LocalizedText>()->phrase,
+                  std::string("Medal") + c.grade);
+    }
 }
 
 TEST(RaceScreens, GameOverPanelByACrash) {
