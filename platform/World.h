@@ -34,6 +34,10 @@ public:
     // Returns nullptr (and logs the error) when the template is missing or broken.
     GameObject* Instantiate(std::string_view templateName, Vec3 position, Vec3 eulerDegrees,
                             Transform* parent = nullptr);
+    // The same with the root hidden: the objects exist and can be found, but
+    // no component has woken, nothing is drawn and no body simulates (tools
+    // that read a template's parts, such as painting a picture of it).
+    GameObject* InstantiateInactive(std::string_view templateName, Vec3 position, Vec3 eulerDegrees);
     // Destroying takes effect at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);

@@ -4,12 +4,14 @@
 
 #include "core/SaveStore.h"
 #include "daily/DailyMissionsManager.h"
+#include "garage/CarDependIcons.h"
 #include "garage/CarLook.h"
 #include "garage/NavigationS.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureRecipes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/Text.h"
@@ -94,6 +96,19 @@ TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
     EXPECT_EQ(nav->MenuPanel.size(), 2u);
     EXPECT_EQ(store.GetInt("CarPrice1"), 900); // seeded from the car table
     EXPECT_EQ(store.GetInt("EnginePrice0"), 100);
+}
+
+// The level panel's admitted-car strip has a painted picture for every car of the garage.
+TEST_F(MainMenuScene, AdmittedCarIconsHaveAPictureForEveryCar) {
+    auto* strip = world.FindObjectOfType<game::CarDependIcons>(true);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->CarIcons.size(), nav->CarsMenu.size());
+    for (size_t car = 0; car < strip->CarIcons.size(); ++car) {
+        EXPECT_EQ(strip->CarIcons[car], "art/cars/Car" + std::to_string(car));
+        const auto* painter = eng::TextureRecipes::Instance().Find(strip->CarIcons[car]);
+        ASSERT_NE(painter, nullptr);
+        EXPECT_FALSE((*painter)(strip->CarIcons[car]).Empty()) << car;
+    }
 }
 
 TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
@@ -193,6 +208,7 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
     ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
     Frame();
     EXPECT_EQ(store.GetInt("CarColor10"), 5);
+}
 
 // From 4:3 to 21:9 and on a portrait window, every control of the garage and
 // the map is on screen, reachable by a pointer at its centre, and the race
