@@ -1,5 +1,7 @@
 #include "app/Automation.h"
 
+#include <SDL_keyboard.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "platform/Event.h"
 #include "platform/Registry.h"
 #include "platform/Value.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/UISystem.h"
 
@@ -228,7 +231,17 @@ bool Automation::Execute(const std::string& line, std::string& error) {
         if (!eng::CallOperation(*target, *type, *op, arg, error)) return false;
         return RunFrames(0, error);
     }
-    if (cmd == "click" || cmd == "press" || cmd == "release") {
+    if (cmd == "key") {
+        if (w.size() != 2) return error = "usage: key NAME (Return, Space, Escape, Up, ...)", false;
+        const SDL_Scancode key = SDL_GetScancodeFromName(w[1].c_str());
+        if (key == SDL_SCANCODE_UNKNOWN) return error = "no key named '" + w[1] + "'", false;
+        auto& input = world.System<eng::Input>();
+        input.InjectKey(key, true);
+        if (!RunFrames(1, error)) return false;
+        input.InjectKey(key, false);
+        return RunFrames(1, error);
+    }
+    if (cmd == "click" || cmd == "clickforce" || cmd == "press" || cmd == "release") {
         if (w.size() != 2) return error = "usage: " + cmd + " NAME", false;
         eng::GameObject* target = world.Find(w[1]);
         if (!target) {
@@ -236,8 +249,10 @@ bool Automation::Execute(const std::string& line, std::string& error) {
             return false;
         }
         auto& ui = world.System<eng::UISystem>();
-        bool ok = cmd == "click" ? ui.Click(*target, error)
-                                 : cmd == "press" ? ui.Press(*target, error) : ui.Release(*target, error);
+        bool ok = cmd == "click"        ? ui.Click(*target, error)
+                  : cmd == "clickforce" ? ui.ClickForce(*target, error)
+                  : cmd == "press"      ? ui.Press(*target, error)
+                                        : ui.Release(*target, error);
         return ok && RunFrames(1, error);
     }
     if (cmd == "status") {

@@ -68,6 +68,21 @@ GameObject* World::Instantiate(std::string_view templateName, Vec3 position, Vec
     return root;
 }
 
+GameObject* World::InstantiateInactive(std::string_view templateName, Vec3 position, Vec3 eulerDegrees) {
+    std::vector<std::unique_ptr<GameObject>> staged;
+    std::string error;
+    GameObject* root = loader_->BuildTemplate(templateName, staged, error);
+    if (!root) {
+        Log::Error(error);
+        return nullptr;
+    }
+    root->SetActive(false);  // still staged: only the flag changes
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(Quat::Euler(eulerDegrees));
+    for (auto& o : staged) Register(std::move(o));
+    return root;
+}
+
 void World::Destroy(GameObject& object) {
     if (object.destroyed_) return;
     destroyQueue_.push_back(&object);
@@ -331,6 +346,7 @@ bool World::LoadSceneNow(std::string_view name, std::string* error) {
     }
     UnloadScene();
     activeScene_ = std::string(name);
+    ++sceneLoads_;
     std::vector<GameObject*> roots;
     for (auto& o : staged)
         if (!o->transform().parent()) roots.push_back(o.get());

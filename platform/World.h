@@ -34,6 +34,10 @@ public:
     // Returns nullptr (and logs the error) when the template is missing or broken.
     GameObject* Instantiate(std::string_view templateName, Vec3 position, Vec3 eulerDegrees,
                             Transform* parent = nullptr);
+    // The same with the root hidden: the objects exist and can be found, but
+    // no component has woken, nothing is drawn and no body simulates (tools
+    // that read a template's parts, such as painting a picture of it).
+    GameObject* InstantiateInactive(std::string_view templateName, Vec3 position, Vec3 eulerDegrees);
     // Destroying takes effect at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
@@ -97,6 +101,9 @@ public:
     const std::string& activeSceneName() const { return activeScene_; }
     int activeSceneIndex() const { return SceneIndex(activeScene_); }
     const std::string& pendingScene() const { return pendingScene_; }
+    // How many scenes have been loaded so far: a sequence that routes the
+    // player later can tell whether someone else changed the scene meanwhile.
+    unsigned sceneLoads() const { return sceneLoads_; }
     // A scene that failed to load: the automation stops on it.
     const std::string& lastLoadError() const { return lastLoadError_; }
     std::string TakeLoadError() { return std::exchange(lastLoadError_, {}); }
@@ -173,6 +180,7 @@ private:
     std::vector<std::string> buildList_;
     std::string activeScene_;
     std::string pendingScene_;
+    unsigned sceneLoads_ = 0;
     std::string lastLoadError_;
     std::unique_ptr<SceneLoader> loader_;
     Time time_;

@@ -12,6 +12,7 @@
 #include "progression/CarDependIcons.h"
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
+#include "shell/Fade.h"
 #include "shell/LoadingScreen.h"
 #include "vehicle/m2DCarControll.h"
 
@@ -41,6 +42,18 @@ int levelControl::GarageCarId() const {
     if (eng::GameObject* shown = gameObject().world().FindWithTag("CarMenu"))
         if (const auto* car = shown->GetComponentInChildren<m2DCarControll>(true)) return car->CarID;
     return core::keys::CurrentCar();
+}
+
+void levelControl::Start() { ShowMedal(); }
+
+void levelControl::ShowMedal() {
+    if (!MedalIcon) return;
+    // Stored 1 bronze ... 4 platina; 0 (never finished) or a damaged value shows none.
+    const int stored = core::keys::RecordMedal(levelNum);
+    const bool won = stored >= 1 && stored <= 4;
+    // The pictures are painted under "art/medals/" by the race's medal art.
+    if (won) SetPicture(MedalIcon, "art/medals/" + std::string(core::NameOf(core::NededMedal(stored - 1))));
+    MedalIcon->SetActive(won);
 }
 
 void levelControl::PrepareLevel() {
@@ -143,6 +156,7 @@ CREST_COMPONENT(levelControl) {
     t.Field("CarDepend", &levelControl::CarDepend);
     t.Field("CarDependList", &levelControl::CarDependList);
     t.Field("NS", &levelControl::NS);
+    t.Field("MedalIcon", &levelControl::MedalIcon);
     t.Field("NeedOtherCar", &levelControl::NeedOtherCar);
     t.Op("PrepareLevel", &levelControl::PrepareLevel);
 }

@@ -14,7 +14,8 @@ namespace game {
 // One level of the level map, on its button: choosing it shows the best time,
 // writes the race's sky, weather and ground kind to the save store, hands the
 // level to the mission carrier and the map, and lets the race start unless the
-// level demands another car.
+// level demands another car. The button also wears the best medal won on the
+// level (MedalIcon), hidden until the level has been finished.
 class levelControl : public eng::Component {
 public:
     eng::LocalizedText* LeanText = nullptr;     // "Description"
@@ -32,8 +33,12 @@ public:
     std::vector<int> CarDependList;
     eng::GameObject* NS = nullptr;  // the garage controller's object ("_Scripts")
     bool NeedOtherCar = false;
+    eng::GameObject* MedalIcon = nullptr;  // image on the button for the stored medal
 
+    void Start() override;
     void PrepareLevel();
+    // Puts the level's stored medal (`MedalLevel` + level number) on the button.
+    void ShowMedal();
 
     // The scene of a map race: world name and scene number ("Forest", 3 -> "Forest3").
     static std::string SceneName(core::levelNames world, int sceneNumber);

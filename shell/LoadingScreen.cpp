@@ -1,5 +1,7 @@
 #include "shell/LoadingScreen.h"
 
+#include "platform/ui/CanvasGroup.h"
+
 #include "daily/DailyMissionsManager.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -44,9 +46,15 @@ void LoadingScreen::ShowLoading(std::string sceneName) {
 
 void LoadingScreen::CloseLoading() { StartCoroutine(FadeOutLoading()); }
 
+void LoadingScreen::BlockPointer(bool on) {
+    for (eng::GameObject* o : {BG, ScreenImage})
+        if (auto* group = o ? o->GetComponent<eng::CanvasGroup>() : nullptr) group->blocksRaycasts = on;
+}
+
 eng::Routine LoadingScreen::FadeInLoading() {
     for (eng::GameObject* o : {BG, Text, ScreenImage})
         if (o) o->SetActive(true);
+    BlockPointer(true);
     FireTrigger(ScreenImage, "FadeIn");
     FireTrigger(BG, "FadeIn");
     co_await eng::WaitForSeconds{0.25f};
@@ -62,6 +70,8 @@ eng::Routine LoadingScreen::FadeInLoading() {
 
 eng::Routine LoadingScreen::FadeOutLoading() {
     if (Text) Text->SetActive(false);
+    // The new scene is ready: the fading curtain no longer keeps the player from it.
+    BlockPointer(false);
     FireTrigger(BG, "FadeOut");
     FireTrigger(ScreenImage, "FadeOut");
     co_await eng::WaitForSeconds{0.25f};

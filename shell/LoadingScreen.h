@@ -36,6 +36,9 @@ public:
     int currentImage() const { return currentImage_; }
 
 private:
+    // The curtain catches the pointer while it closes and while the scene
+    // loads, and lets go as soon as it starts to open.
+    void BlockPointer(bool on);
     int currentImage_ = 0;
 };
 

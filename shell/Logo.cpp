@@ -3,13 +3,19 @@
 #include "core/SaveKeys.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/CanvasGroup.h"
 #include "shell/Fade.h"
 
 namespace game {
 
 void Logo::Start() {
-    gameObject().world().DontDestroyOnLoad(gameObject());
+    eng::World& world = gameObject().world();
+    world.DontDestroyOnLoad(gameObject());
+    bootLoads_ = world.sceneLoads();
     if (Loading) Loading->SetActive(false);
+    if (LoadingScreen)
+        if (auto* animator = LoadingScreen->GetComponent<eng::Animator>()) animator->unscaledTime = true;
     StartCoroutine(LogoAnim());
 }
 
@@ -18,18 +24,31 @@ eng::Routine Logo::LogoAnim() {
         LoadingScreen->SetActive(true);
         FireTrigger(LoadingScreen, "FadeIn");
     }
-    co_await eng::WaitForSeconds{0.25f};
+    co_await eng::WaitForSeconds{kFade};
     co_await eng::WaitForSeconds{WaitTime};
-    gameObject().world().LoadScene(core::keys::TutorialStage() != 0 ? "MainMenu" : "Tutorial");
+    eng::World& world = gameObject().world();
+    if (world.sceneLoads() != bootLoads_ || !world.pendingScene().empty()) {
+        // Another scene was asked for meanwhile; routing now would undo it.
+        DestroyLogo();
+        co_return;
+    }
+    world.LoadScene(core::keys::TutorialStage() != 0 ? "MainMenu" : "Tutorial");
 }
 
 eng::Routine Logo::LogoDest() {
+    // On its way out the logo no longer stands between the player and the new scene.
+    if (LoadingScreen)
+        if (auto* group = LoadingScreen->GetComponent<eng::CanvasGroup>()) group->blocksRaycasts = false;
     FireTrigger(LoadingScreen, "FadeOut");
-    co_await eng::WaitForSeconds{0.25f};
+    co_await eng::WaitForSecondsRealtime{kFade};
     gameObject().world().Destroy(gameObject());
 }
 
-void Logo::DestroyLogo() { StartCoroutine(LogoDest()); }
+void Logo::DestroyLogo() {
+    if (leaving_) return;
+    leaving_ = true;
+    StartCoroutine(LogoDest());
+}
 
 void Logo::DestroyIfPresent() {
     if (!eng::World::HasCurrent()) return;

@@ -20,6 +20,7 @@
 #include "race/EndOfGame.h"
 #include "race/NiceTimer.h"
 #include "race/StartLine.h"
+#include "progression/MapNavigation.h"
 #include "progression/levelControl.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/Autopilot.h"
@@ -50,6 +51,15 @@ bool Click(eng::World& world, const std::string& name, std::string& error) {
     std::string why;
     if (!world.System<eng::UISystem>().Click(*o, why)) return error = "click " + name + ": " + why, false;
     world.Frame(kFrame);
+    return true;
+}
+
+// Scrolls the map to a world the way a player does, by its tab, and lets the
+// scroll come to rest so that the world's level buttons are on screen.
+bool ShowWorld(eng::World& world, const std::string& worldName, std::string& error) {
+    if (!Click(world, "Tab" + worldName, error)) return false;
+    auto* map = world.FindObjectOfType<game::MapNavigation>(true);
+    for (int i = 0; map && map->Move && i < int(5.0f / kFrame); ++i) world.Frame(kFrame);
     return true;
 }
 
@@ -108,7 +118,9 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
         r.error = "the garage has no car " + std::to_string(r.car);
         return r;
     }
-    if (!Click(world, "StartButton", r.error) || !Click(world, level.button, r.error)) return r;
+    if (!Click(world, "StartButton", r.error) || !ShowWorld(world, level.world, r.error) ||
+        !Click(world, level.button, r.error))
+        return r;
     eng::GameObject* race = world.FindWithTag("StartRace");
     auto* raceButton = race ? race->GetComponent<eng::Button>() : nullptr;
     if (!raceButton || !raceButton->interactable) {

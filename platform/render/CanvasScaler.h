@@ -10,22 +10,27 @@ namespace eng {
 // scale blends the width and height ratios in log space by `match` (0 = follow
 // width, 1 = follow height, 0.5 = both equally), so a 16:9 output scales the
 // reference exactly and other shapes get a canvas that is a little wider or
-// taller than the reference. Canvas units: origin top-left, y down.
+// taller than the reference. With `expand` the scale follows the tighter side
+// instead: the canvas is never smaller than the reference in either
+// direction, so a layout made for the reference fits whole on a 4:3, a 21:9
+// or a portrait screen, with room to spare the other way.
+// Canvas units: origin top-left, y down.
 class CanvasScaler {
 public:
-    explicit CanvasScaler(Vec2 reference = {1280.0f, 720.0f}, float match = 0.5f)
-        : reference_(reference), match_(match) {
+    explicit CanvasScaler(Vec2 reference = {1280.0f, 720.0f}, float match = 0.5f, bool expand = false)
+        : reference_(reference), match_(match), expand_(expand) {
         SetOutputSize(reference);
     }
 
     void SetOutputSize(Vec2 pixels) {
         output_ = {pixels.x > 1.0f ? pixels.x : 1.0f, pixels.y > 1.0f ? pixels.y : 1.0f};
         float lw = std::log2(output_.x / reference_.x), lh = std::log2(output_.y / reference_.y);
-        scale_ = std::exp2(lw + (lh - lw) * match_);
+        scale_ = expand_ ? std::exp2(lw < lh ? lw : lh) : std::exp2(lw + (lh - lw) * match_);
     }
-    void SetReference(Vec2 reference, float match) {
+    void SetReference(Vec2 reference, float match, bool expand = false) {
         reference_ = reference;
         match_ = match;
+        expand_ = expand;
         SetOutputSize(output_);
     }
 
@@ -43,6 +48,7 @@ public:
 private:
     Vec2 reference_;
     float match_;
+    bool expand_;
     Vec2 output_;
     float scale_ = 1.0f;
 };

@@ -20,4 +20,6 @@ CREST_COMPONENT(Button) {
     t.Field("onClick", &Button::onClick);
     t.Field("onDown", &Button::onDown);
     t.Field("onUp", &Button::onUp);
+    t.Field("submitKeys", &Button::submitKeys);
+    t.Field("cancelKey", &Button::cancelKey);
 }

@@ -9,11 +9,18 @@ namespace eng {
 // presses it and the last one lets go, wherever that happens, so hold
 // controls such as the pedals bind their press and release to them. A held
 // button that is hidden or disabled counts as released (onUp runs).
+//
+// A dialog's main button can also be pressed from the keyboard: with
+// submitKeys, Enter and Space click it; with cancelKey, Escape does. The
+// top-most such button that a pointer could click at its centre takes the
+// key; nothing does while a text field is being edited.
 class Button : public Selectable {
 public:
     Event onClick;
     Event onDown;
     Event onUp;
+    bool submitKeys = false;
+    bool cancelKey = false;
 
     void PointerClick(const PointerEvent& e) override;
 

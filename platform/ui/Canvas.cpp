@@ -19,4 +19,5 @@ CREST_COMPONENT(Canvas) {
     t.Field("sortingOrder", &Canvas::sortingOrder);
     t.Field("referenceResolution", &Canvas::referenceResolution);
     t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.Field("expand", &Canvas::expand);
 }

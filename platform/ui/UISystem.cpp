@@ -14,6 +14,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
@@ -166,7 +167,7 @@ void UISystem::LayoutCanvas(size_t i) {
         Canvas* outer = parent->gameObject().GetComponentInParent<Canvas>();
         if (outer && outer->isActiveAndEnabled()) return;
     }
-    CanvasScaler scaler(c.referenceResolution, c.matchWidthOrHeight);
+    CanvasScaler scaler(c.referenceResolution, c.matchWidthOrHeight, c.expand);
     scaler.SetOutputSize(outputSize());
     slot.scale = scaler.Scale();
     slot.size = scaler.CanvasSize();
@@ -259,7 +260,8 @@ int UISystem::HitNode(Vec2 out) const {
         Vec2 p = out / slot.scale;
         for (size_t i = slot.last; i-- > slot.first;) {
             const Node& n = nodes_[i];
-            if (!n.blocks || !n.rect.Contains(p) || (n.clipped && !n.clip.Contains(p))) continue;
+            // A faded-out panel draws nothing, so it catches nothing either.
+            if (!n.blocks || n.alpha <= 0.0f || !n.rect.Contains(p) || (n.clipped && !n.clip.Contains(p))) continue;
             for (auto& comp : n.object->components()) {
                 if (comp->destroyed() || !comp->enabled()) continue;
                 if (auto* img = dynamic_cast<UIImage*>(comp.get()); img && img->raycastTarget) return int(i);
@@ -304,6 +306,7 @@ void UISystem::BeginFrame() {
     if (World::HasCurrent()) {
         if (Input* in = World::Current().FindSystem<Input>()) {
             in->BeginFrame();
+            PressByKeys(*in);
             if (in->pointers().empty() && pointers_.empty() && !in->mousePresent() && in->mouseWheel() == 0.0f &&
                 !focused_ && in->textEdits().empty()) {
                 if (!scrollViews_) return;
@@ -455,16 +458,49 @@ bool UISystem::Usable(GameObject& object, Selectable*& out, std::string& error) 
     return true;
 }
 
-bool UISystem::Click(GameObject& object, std::string& error) {
-    Selectable* s = nullptr;
-    if (!Usable(object, s, error)) return false;
+bool UISystem::ReachableAtCentre(GameObject& object, const PointerHandler& control, std::string& error) {
+    Layout();
+    return Reachable(object, control, error);
+}
+
+bool UISystem::Reachable(GameObject& object, const PointerHandler& control, std::string& error) const {
+    int self = -1;
+    for (size_t i = 0; i < nodes_.size() && self < 0; ++i)
+        if (nodes_[i].object == &object) self = int(i);
+    if (self < 0) return error = "'" + object.name + "' is not laid out on a shown canvas", false;
+    const Node& n = nodes_[size_t(self)];
+    const CanvasSlot& slot = canvases_[size_t(n.canvas)];
+    const Vec2 centre = n.rect.Center();
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > slot.size.x || centre.y > slot.size.y)
+        return error = "'" + object.name + "' is off screen", false;
+    const int hit = HitNode(centre * slot.scale);
+    if (hit >= 0 && FindHandler(hit, true) == &control) return true;
+    if (hit < 0) return error = "nothing at the centre of '" + object.name + "' takes the pointer", false;
+    const GameObject* cover = nodes_[size_t(hit)].object;
+    return error = "'" + object.name + "' is covered by '" + cover->name + "'", false;
+}
+
+void UISystem::ClickNow(GameObject& object, Selectable& s) {
     PointerEvent e{kAutomationPointer, {}, {}, {}, 0.0f, true};
     if (const UIRect* r = object.GetComponent<UIRect>()) e.position = e.pressPosition = r->screenRect().Center();
     ObjectRef alive(&object);
-    s->PointerDown(e);
-    if (!alive || !s->isActiveAndEnabled()) return true;
-    s->PointerUp(e);
-    if (alive && s->isActiveAndEnabled()) s->PointerClick(e);
+    s.PointerDown(e);
+    if (!alive || !s.isActiveAndEnabled()) return;
+    s.PointerUp(e);
+    if (alive && s.isActiveAndEnabled()) s.PointerClick(e);
+}
+
+bool UISystem::Click(GameObject& object, std::string& error) {
+    Selectable* s = nullptr;
+    if (!Usable(object, s, error) || !ReachableAtCentre(object, *s, error)) return false;
+    ClickNow(object, *s);
+    return true;
+}
+
+bool UISystem::ClickForce(GameObject& object, std::string& error) {
+    Selectable* s = nullptr;
+    if (!Usable(object, s, error)) return false;
+    ClickNow(object, *s);
     return true;
 }
 
@@ -473,11 +509,32 @@ bool UISystem::Press(GameObject& object, std::string& error) {
     if (!Usable(object, s, error)) return false;
     if (std::find(automationPressed_.begin(), automationPressed_.end(), s) != automationPressed_.end())
         return error = "'" + object.name + "' is already pressed", false;
+    if (!ReachableAtCentre(object, *s, error)) return false;
     PointerEvent e{kAutomationPointer, {}, {}, {}, 0.0f, true};
     if (const UIRect* r = object.GetComponent<UIRect>()) e.position = e.pressPosition = r->screenRect().Center();
     automationPressed_.push_back(s);
     s->PointerDown(e);
     return true;
+}
+
+void UISystem::PressByKeys(Input& in) {
+    const bool submit =
+        in.GetKeyDown(SDL_SCANCODE_RETURN) || in.GetKeyDown(SDL_SCANCODE_KP_ENTER) || in.GetKeyDown(SDL_SCANCODE_SPACE);
+    const bool cancel = in.GetKeyDown(SDL_SCANCODE_ESCAPE);
+    // A text field being edited takes its own keys (Enter ends the edit).
+    if ((!submit && !cancel) || focused_) return;
+    Layout();
+    // Later nodes are drawn on top; the top-most usable button takes the key.
+    for (size_t i = nodes_.size(); i-- > 0;) {
+        GameObject& object = *nodes_[i].object;
+        auto* b = object.GetComponent<Button>();
+        if (!b || !((submit && b->submitKeys) || (cancel && b->cancelKey))) continue;
+        Selectable* s = nullptr;
+        std::string why;
+        if (!nodes_[i].interactable || !Usable(object, s, why) || !Reachable(object, *s, why)) continue;
+        ClickNow(object, *s);
+        return;
+    }
 }
 
 bool UISystem::Release(GameObject& object, std::string& error) {
@@ -539,7 +596,7 @@ void UISystem::Draw(RenderDevice& device) {
 
     for (const CanvasSlot& slot : canvases_) {
         if (slot.last <= slot.first) continue;
-        CanvasScaler scaler(slot.canvas->referenceResolution, slot.canvas->matchWidthOrHeight);
+        CanvasScaler scaler(slot.canvas->referenceResolution, slot.canvas->matchWidthOrHeight, slot.canvas->expand);
         scaler.SetOutputSize(device.OutputSize());
         ui.SetScaler(scaler);
         for (size_t i = slot.first; i < slot.last; ++i) {

@@ -12,6 +12,7 @@ namespace eng {
 
 class Canvas;
 class GameObject;
+class Input;
 class InputField;
 class PointerHandler;
 class RenderDevice;
@@ -67,13 +68,20 @@ public:
     GameObject* Raycast(Vec2 outputPixels);
 
     // --- Automation: use a control the way a pointer would --------------------
-    // Presses and releases the button (or toggle) on `object`. Fails with a
-    // reason when there is none, it is hidden or disabled, or not interactable.
-    // Covering panels are not checked.
+    // Presses and releases the button (or toggle) on `object` as a pointer at
+    // its centre would. Fails with a reason when there is none, it is hidden or
+    // disabled, not interactable, off screen, or when the pointer's hit test at
+    // its centre lands on something else (the reason names what covers it).
     bool Click(GameObject& object, std::string& error);
-    // Press and release separately, for hold buttons (pedals, tilt).
+    // The same without the hit test: a control under a covering panel.
+    bool ClickForce(GameObject& object, std::string& error);
+    // Press and release separately, for hold buttons (pedals, tilt); the press
+    // goes through the hit test as Click does.
     bool Press(GameObject& object, std::string& error);
     bool Release(GameObject& object, std::string& error);
+    // True when a pointer at the centre of `object` would reach `control`;
+    // otherwise false with the reason.
+    bool ReachableAtCentre(GameObject& object, const PointerHandler& control, std::string& error);
 
     // --- For the controls ---------------------------------------------------------
     InputField* focused() const { return focused_; }
@@ -97,6 +105,9 @@ private:
     Vec2 WindowToOutput(Vec2 window) const;
     float CanvasScaleOf(int node) const;
     bool Usable(GameObject& object, class Selectable*& out, std::string& error);
+    void ClickNow(GameObject& object, class Selectable& control);
+    bool Reachable(GameObject& object, const PointerHandler& control, std::string& error) const;
+    void PressByKeys(Input& input);
 
     std::vector<CanvasSlot> canvases_;
     std::vector<Node> nodes_;

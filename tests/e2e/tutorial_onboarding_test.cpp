@@ -46,11 +46,11 @@ Session Crestline(const std::filesystem::path& profile, const std::vector<std::s
     return out;
 }
 
-// Closes a tip window the way its button does: hide it, let the game go on.
+// Closes a tip window as a player does: a click at the centre of its button,
+// through the same hit test as the mouse (a covered button fails the run).
 void CloseTip(std::vector<std::string>& c, const std::string& window) {
     c.push_back("waitactive " + window + " 60");
-    c.push_back("call " + window + " PanelSwitch Close");
-    c.push_back("call TutorialStart TutorialLevel ContinueGame");
+    c.push_back("click " + window + "Button");
 }
 
 TEST(TutorialOnboarding, FirstStartPlaysTheTutorialAndAsksForAName) {
@@ -82,12 +82,48 @@ TEST(TutorialOnboarding, FirstStartPlaysTheTutorialAndAsksForAName) {
     EXPECT_EQ(tutorial, (std::vector<std::string>{"", "1"}));
     EXPECT_EQ(first.Get("PlayerName"), "Alex");
 
+    // The tips stop the game and let it go on again.
+    EXPECT_EQ(first.text.find("\"timeScale\": 0.000"), std::string::npos) << "the game was left frozen";
+
     // The next start goes to the garage, which no longer asks.
     const Session second = Crestline(profile, {"waitscene MainMenu 10", "frames 5", "prefs get PlayerName",
                                            "click PlayerNameTutorialButtonOK"});
     EXPECT_NE(second.status, 0);
     EXPECT_NE(second.text.find("'PlayerNameTutorialButtonOK' is hidden"), std::string::npos) << second.text;
     EXPECT_EQ(second.Get("PlayerName"), "Alex");
+    std::filesystem::remove_all(profile);
+}
+
+// The first tip's Continue answers the keyboard too, and nothing of the boot
+// logo is left over it: Enter closes it, and after a new load of the tutorial
+// Escape does; the clicks right after the tip shows reach the button.
+TEST(TutorialOnboarding, TheFirstTipClosesByKeysAndByAClickAtOnce) {
+    const auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_tips_" + std::to_string(getpid()));
+    std::filesystem::remove_all(profile);
+    const Session s = Crestline(profile, {"waitscene Tutorial 10", "waitactive StartTip 5", "key Return", "status",
+                                          "load Tutorial", "waitscene Tutorial 5",
+                                          "waitactive StartTip 5", "key Escape", "status",
+                                          "load Tutorial", "waitscene Tutorial 5",
+                                          "waitactive StartTip 5", "click StartTipButton", "status"});
+    ASSERT_EQ(s.status, 0) << s.text;
+    size_t at = 0, frozen = 0, running = 0;
+    while ((at = s.text.find("\"timeScale\": ", at)) != std::string::npos) {
+        at += 13;
+        (s.text.compare(at, 5, "1.000") == 0 ? running : frozen) += 1;
+    }
+    EXPECT_EQ(running, 3u) << s.text;
+    EXPECT_EQ(frozen, 0u) << s.text;
+    std::filesystem::remove_all(profile);
+}
+
+// A scene loaded by hand while the boot logo shows stays: a new player's boot
+// routing to the tutorial does not take it back.
+TEST(TutorialOnboarding, ALoadDuringTheBootLogoStays) {
+    const auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_bootload_" + std::to_string(getpid()));
+    std::filesystem::remove_all(profile);
+    const Session s = Crestline(profile, {"load TestTrack", "wait 3", "status"});
+    ASSERT_EQ(s.status, 0) << s.text;
+    EXPECT_NE(s.text.find("{\"scene\": \"TestTrack\""), std::string::npos) << s.text;
     std::filesystem::remove_all(profile);
 }
 

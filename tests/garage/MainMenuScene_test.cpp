@@ -4,13 +4,16 @@
 
 #include "core/SaveStore.h"
 #include "daily/DailyMissionsManager.h"
+#include "progression/CarDependIcons.h"
 #include "garage/CarLook.h"
 #include "garage/NavigationS.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureRecipes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "progression/MapNavigation.h"
@@ -23,6 +26,8 @@ class MainMenuScene : public ::testing::Test {
 protected:
     void SetUp() override {
         core::SaveStore::SetCurrent(&store);
+        // A returning player: a first start puts the name window over the garage.
+        store.SetInt("Tutorial", 1);
         std::vector<std::string> scenes;
         std::string error;
         ASSERT_TRUE(world.loader().ReadBuildList(scenes, error)) << error;
@@ -45,6 +50,11 @@ protected:
         std::string error;
         ASSERT_TRUE(ui.Click(*o, error)) << name << ": " << error;
         Frame();
+    }
+    // A world's buttons come on screen when the player picks its tab.
+    void ShowWorld(const std::string& tab) {
+        Click(tab);
+        for (int i = 0; i < 300 && map->Move; ++i) Frame();
     }
     bool Active(const std::string& name) const {
         eng::GameObject* o = world.FindIncludingInactive(name);
@@ -88,6 +98,19 @@ TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
     EXPECT_EQ(store.GetInt("EnginePrice0"), 100);
 }
 
+// The level panel's admitted-car strip has a painted picture for every car of the garage.
+TEST_F(MainMenuScene, AdmittedCarIconsHaveAPictureForEveryCar) {
+    auto* strip = world.FindObjectOfType<game::CarDependIcons>(true);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->CarIcons.size(), nav->CarsMenu.size());
+    for (size_t car = 0; car < strip->CarIcons.size(); ++car) {
+        EXPECT_EQ(strip->CarIcons[car], "art/cars/Car" + std::to_string(car));
+        const auto* painter = eng::TextureRecipes::Instance().Find(strip->CarIcons[car]);
+        ASSERT_NE(painter, nullptr);
+        EXPECT_FALSE((*painter)(strip->CarIcons[car]).Empty()) << car;
+    }
+}
+
 TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     EXPECT_TRUE(Active("GaragePanel"));
     EXPECT_FALSE(Active("MapPanel"));
@@ -96,6 +119,7 @@ TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     ASSERT_TRUE(Active("MapPanel"));
     EXPECT_FALSE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
 
+    ShowWorld("TabPort");
     Click("LevelButton3");
     EXPECT_EQ(map->LevelName, "Port");
     EXPECT_EQ(map->LevelID, 2);
@@ -105,6 +129,7 @@ TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     for (int i = 0; i < 300 && map->Move; ++i) Frame();
     EXPECT_FALSE(map->Move);
 
+    ShowWorld("TabPort");
     Click("BossButton0");
     EXPECT_TRUE(Active("BossPanel0"));
     EXPECT_FALSE(world.Find("StartRace")->GetComponent<eng::Button>()->interactable);
@@ -112,10 +137,15 @@ TEST_F(MainMenuScene, PlayerGoesFromTheGarageToARace) {
     EXPECT_FALSE(Active("BossPanel0"));
 
     Click("LevelButton2");
-    Click("StartRace");
-    EXPECT_EQ(store.GetInt("CurrentCar"), 0);
     Click("MapBack");
     EXPECT_TRUE(Active("GaragePanel"));
+    Click("StartButton");
+    Click("StartRace");
+    EXPECT_EQ(store.GetInt("CurrentCar"), 0);
+    // The loading curtain now stands between the player and the map.
+    std::string error;
+    EXPECT_FALSE(ui.Click(*world.Find("MapBack"), error));
+    EXPECT_NE(error.find("covered by"), std::string::npos) << error;
 }
 
 TEST_F(MainMenuScene, ShopPanelOpensFromTheCoinsAndCloses) {
@@ -178,4 +208,33 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
     ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
     Frame();
     EXPECT_EQ(store.GetInt("CarColor10"), 5);
+}
+
+// From 4:3 to 21:9 and on a portrait window, every control of the garage and
+// the map is on screen, reachable by a pointer at its centre, and the race
+// button keeps clear of the level description.
+TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
+    const eng::Vec2 sizes[] = {{800, 480}, {1280, 720}, {1024, 768}, {2560, 1080}, {720, 900}};
+    auto reachable = [&](const char* name) {
+        eng::GameObject* o = world.Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        auto* control = o->GetComponent<eng::Selectable>();
+        ASSERT_NE(control, nullptr) << name;
+        std::string error;
+        EXPECT_TRUE(ui.ReachableAtCentre(*o, *control, error)) << error;
+    };
+    for (const eng::Vec2 size : sizes) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        ui.SetOutputSize(size);
+        for (const char* name : {"PrevCarButton", "NextCarButton", "StartButton", "CoinPlus"}) reachable(name);
+        Click("StartButton");
+        for (const char* name : {"MapBack", "TabForest", "TabPort", "TabCanyon", "TabCliff", "CoinPlus", "StartRace"})
+            reachable(name);
+        const eng::Rect race = world.Find("StartRace")->GetComponent<eng::UIRect>()->screenRect();
+        const eng::Rect info = world.Find("LevelInfo")->GetComponent<eng::UIRect>()->screenRect();
+        EXPECT_FALSE(race.Overlaps(info));
+        ShowWorld("TabCliff");
+        reachable("LevelButton7");
+        Click("MapBack");
+    }
 }

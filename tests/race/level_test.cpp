@@ -12,9 +12,11 @@
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/Button.h"
+#include "race/MedalArt.h"
 #include "race/OponentSpriteChanger.h"
 #include "race/StartLevel.h"
 #include "race/StartLine.h"
+#include "platform/ui/UIImage.h"
 #include "progression/levelControl.h"
 
 using racetest::RaceFixture;
@@ -166,6 +168,37 @@ TEST(LevelPreparation, CarRestrictionUntilTheFirstFinish) {
         }
         if (c.icon1) {
             EXPECT_EQ(f.icon1->sprite, c.icon1);
+        }
+    }
+}
+
+// The map button wears the best medal won on its level; a level never
+// finished, or a stored value out of range, shows none.
+TEST(LevelPreparation, TheButtonShowsTheStoredMedal) {
+    struct Case {
+        int stored;
+        const char* picture;  // nullptr: hidden
+    } cases[] = {{0, nullptr},
+                 {1, "art/medals/Bronze"},
+                 {2, "art/medals/Silver"},
+                 {3, "art/medals/Gold"},
+                 {4, "art/medals/Platina"},
+                 {7, nullptr},
+                 {-2, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MapFixture f;
+        eng::GameObject& medal = f.Object("Medal", &f.level->gameObject());
+        auto& image = medal.AddComponent<eng::UIImage>();
+        f.level->MedalIcon = &medal;
+        f.store.SetInt("MedalLevel12", c.stored);
+        f.world.Frame(0.0f);  // the button's start
+        EXPECT_EQ(medal.activeSelf(), c.picture != nullptr);
+        if (c.picture) {
+            EXPECT_EQ(image.sprite, c.picture);
+            core::NededMedal grade{};
+            ASSERT_TRUE(game::MedalArt::FromStored(c.stored, grade));
+            EXPECT_EQ(image.sprite, game::MedalArt::PictureOf(grade)) << "the painted picture of that grade";
         }
     }
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
+#include "platform/i18n/LocalizedText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
 #include "race/EndScreenButtons.h"
 #include "race/RewardCountUp.h"
@@ -62,7 +64,12 @@ TEST(RaceScreens, TemplateHoldsEveryNamedObject) {
     EXPECT_TRUE(f.Shown("TouchControlPanel"));
     for (const char* hidden : {"EndScreen", "CupScreen", "PauseMenu", "GameOver", "TimeOver", "ConfurmeExit"})
         EXPECT_FALSE(f.Shown(hidden)) << hidden;
-    EXPECT_TRUE(f.Shown("PauseRetry") || !f.pause->PauseMenu->activeSelf());
+    // A map race: the retry buttons the pause component manages are the
+    // template's, ready to show with their panels.
+    ASSERT_EQ(f.pause->ReplayButton, f.world.FindIncludingInactive("PauseRetry"));
+    ASSERT_EQ(f.pause->ReplayButtonMain, f.world.FindIncludingInactive("GameOverRetry"));
+    EXPECT_TRUE(f.pause->ReplayButton->activeSelf());
+    EXPECT_TRUE(f.pause->ReplayButtonMain->activeSelf());
 }
 
 TEST(RaceScreens, PauseMenuByItsButtons) {
@@ -72,6 +79,7 @@ TEST(RaceScreens, PauseMenuByItsButtons) {
     f.Click("Pause");
     EXPECT_TRUE(f.pause->PauseOn);
     EXPECT_TRUE(f.Shown("PauseMenu"));
+    EXPECT_TRUE(f.Shown("PauseRetry"));
     EXPECT_FALSE(f.Shown("InputEasy"));
     f.Click("PauseExit");
     EXPECT_TRUE(f.Shown("ConfurmeExit"));
@@ -101,6 +109,29 @@ TEST(RaceScreens, FinishShowsTheResultAndCountsTheReward) {
     f.finish->DoubleReward();
     f.Run(1.0f);
     EXPECT_EQ(f.Text("Reward00"), "240");
+}
+
+// The result screen wears the medal of this run, picture and name, in each grade.
+TEST(RaceScreens, ResultShowsTheMedalOfTheRun) {
+    struct Case {
+        const char* grade;
+        float time;  // between the fixture's thresholds
+    } cases[] = {{"Bronze", 75.0f}, {"Silver", 65.0f}, {"Gold", 55.0f}, {"Platina", 45.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        ScreensFixture f;
+        f.finish->Silver = 70.0f;
+        f.finish->Gold = 60.0f;
+        f.finish->Platina = 50.0f;
+        EXPECT_FALSE(f.Shown("MedalPicture"));
+        f.Finish(c.time);
+        f.Frames(1);
+        ASSERT_TRUE(f.Shown("MedalPicture"));
+        EXPECT_EQ(f.world.Find("MedalPicture")->GetComponent<eng::UIImage>()->sprite,
+                  std::string("art/medals/") + c.grade);
+        EXPECT_EQ(f.world.Find("MedalName")->GetComponent<eng::LocalizedText>()->phrase,
+                  std::string("Medal") + c.grade);
+    }
 }
 
 TEST(RaceScreens, GameOverPanelByACrash) {

@@ -72,6 +72,42 @@ TEST_F(ShellScenes, BootRoutesByTutorialKey) {
     }
 }
 
+// The tutorial freezes the game a quarter second in; the logo over it must go
+// all the same, or its panel keeps the first tip from being clicked.
+TEST_F(ShellScenes, TheLogoLeavesAFrozenGameToo) {
+    for (float scale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        store.DeleteAll();
+        world.time().timeScale = 1.0f;
+        ASSERT_TRUE(world.LoadSceneNow("Boot"));
+        Run(1.0f);
+        ASSERT_EQ(world.activeSceneName(), "Tutorial");
+        world.time().timeScale = scale;
+        Run(0.3f);
+        EXPECT_EQ(world.FindObjectOfType<game::Logo>(true), nullptr);
+    }
+    world.time().timeScale = 1.0f;
+}
+
+// A scene asked for while the logo waits (a tool, the automation's load) is
+// not undone by the boot routing; the logo then only takes itself away.
+TEST_F(ShellScenes, AnExplicitLoadDuringTheLogoWins) {
+    data.Scene("TestTrack", R"({"objects": []})");
+    world.SetBuildList({"Boot", "MainMenu", "Tutorial", "TestTrack"});
+    for (const char* at : {"at once", "just before the routing"}) {
+        SCOPED_TRACE(at);
+        store.DeleteAll();
+        ASSERT_TRUE(world.LoadSceneNow("Boot"));
+        world.Frame(1.0f / 60);
+        if (std::string(at) != "at once") Run(0.7f);
+        ASSERT_EQ(world.activeSceneName(), "Boot");
+        ASSERT_TRUE(world.LoadScene("TestTrack"));
+        Run(1.5f);
+        EXPECT_EQ(world.activeSceneName(), "TestTrack");
+        EXPECT_EQ(world.FindObjectOfType<game::Logo>(true), nullptr) << "nobody else would remove it here";
+    }
+}
+
 TEST_F(ShellScenes, OneOverlayForTheWholeRun) {
     store.SetInt("Tutorial", 1);
     ASSERT_TRUE(world.LoadSceneNow("Boot"));

@@ -32,8 +32,12 @@ TEST_F(UiTest, AnchorsAndPivotsAtTwoWindowSizes) {
     };
     struct Window {
         Vec2 pixels;
-        float scale;  // output pixels per canvas unit, width and height matched half-half
-    } windows[] = {{{1280, 720}, 1.0f}, {{800, 480}, std::sqrt(800.0f / 1280.0f * 480.0f / 720.0f)}};
+        float scale;  // output pixels per canvas unit: the tighter side of the 1280x720 reference
+    } windows[] = {{{1280, 720}, 1.0f},
+                   {{800, 480}, 800.0f / 1280.0f},
+                   {{1024, 768}, 1024.0f / 1280.0f},
+                   {{2560, 1080}, 1080.0f / 720.0f},
+                   {{720, 900}, 720.0f / 1280.0f}};
 
     eng::GameObject& canvas = MakeCanvas();
     for (const Shape& s : shapes) {
@@ -51,6 +55,9 @@ TEST_F(UiTest, AnchorsAndPivotsAtTwoWindowSizes) {
         EXPECT_NEAR(c->scale(), w.scale, 1e-4f);
         const float W = w.pixels.x / w.scale, H = w.pixels.y / w.scale;
         EXPECT_NEAR(c->size().x, W, 0.01f);
+        // The whole reference canvas fits, whatever the window's shape.
+        EXPECT_GE(c->size().x, 1280.0f - 0.01f);
+        EXPECT_GE(c->size().y, 720.0f - 0.01f);
         for (const Shape& s : shapes) {
             SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(int(w.pixels.x)));
             ExpectRect(canvas.FindChild(s.name)->GetComponent<eng::UIRect>()->screenRect(), s.want(W, H));

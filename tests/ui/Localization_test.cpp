@@ -38,7 +38,8 @@ TEST_F(LocalizationTest, ShippedTablesHaveTheSamePhrases) {
     std::string error;
     ASSERT_TRUE(l.Load(kLang, &error)) << error;
     ASSERT_EQ(l.languages(), (std::vector<std::string>{"English", "Russian"}));
-    for (const char* phrase : {"Play", "Garage", "Coins", "Back"}) {
+    // Some, and those the code shows by name (the level panel's " " is one space).
+    for (const char* phrase : {"Play", "Garage", "Coins", "Back", "RecordTime", "NoRecordTime", "OtherCar", " "}) {
         for (const std::string& lang : l.languages()) {
             l.SetLanguage(lang);
             EXPECT_TRUE(l.HasPhrase(phrase)) << phrase << " in " << lang;

@@ -106,25 +106,36 @@ TEST_F(UiTest, NonInteractableButtonTakesNoPressesButStillBlocks) {
 
 TEST_F(UiTest, AutomationClickRefusesWithAReason) {
     eng::GameObject& canvas = MakeCanvas();
-    eng::Button& ok = MakeButton("Ok", canvas, {.5f, .5f}, {100, 50});
-    eng::Button& off = MakeButton("Off", canvas, {.5f, .5f}, {100, 50});
+    eng::Button& ok = MakeButton("Ok", canvas, {.5f, .5f}, {100, 50}, {-400, 0});
+    eng::Button& off = MakeButton("Off", canvas, {.5f, .5f}, {100, 50}, {-250, 0});
     off.interactable = false;
-    eng::Button& hidden = MakeButton("Hidden", canvas, {.5f, .5f}, {100, 50});
+    eng::Button& hidden = MakeButton("Hidden", canvas, {.5f, .5f}, {100, 50}, {-100, 0});
     hidden.gameObject().SetActive(false);
-    eng::GameObject& panel = MakeRect("Panel", canvas, {.5f, .5f}, {300, 300});
+    eng::GameObject& panel = MakeRect("Panel", canvas, {.5f, .5f}, {300, 300}, {100, 0});
     panel.AddComponent<eng::CanvasGroup>().interactable = false;
     eng::Button& inLockedPanel = MakeButton("Locked", panel, {.5f, .5f}, {100, 50});
-    eng::GameObject& label = MakeImage("Label", canvas, {.5f, .5f}, {100, 50});
+    eng::GameObject& label = MakeImage("Label", canvas, {.5f, .5f}, {100, 50}, {400, 0});
+    eng::Button& outside = MakeButton("Outside", canvas, {.5f, .5f}, {100, 50}, {2000, 0});
+    // A button under a panel a player sees, and one under a panel faded out.
+    eng::Button& covered = MakeButton("Covered", canvas, {.5f, .5f}, {100, 50}, {0, 200});
+    MakeImage("Curtain", canvas, {.5f, .5f}, {400, 100}, {0, 200});
+    eng::Button& behindGhost = MakeButton("BehindGhost", canvas, {.5f, .5f}, {100, 50}, {0, -200});
+    eng::GameObject& ghost = MakeImage("Ghost", canvas, {.5f, .5f}, {400, 100}, {0, -200});
+    ghost.AddComponent<eng::CanvasGroup>().alpha = 0.0f;
 
-    Counter clicks, downs, ups;
+    Counter clicks, downs, ups, coveredClicks, ghostClicks;
     clicks.Hook(ok.onClick);
     downs.Hook(ok.onDown);
     ups.Hook(ok.onUp);
+    coveredClicks.Hook(covered.onClick);
+    ghostClicks.Hook(behindGhost.onClick);
     std::string error;
     EXPECT_TRUE(ui.Click(ok.gameObject(), error)) << error;
     EXPECT_EQ(clicks.n, 1);
     EXPECT_EQ(downs.n, 1);
     EXPECT_EQ(ups.n, 1);
+    EXPECT_TRUE(ui.Click(behindGhost.gameObject(), error)) << error;
+    EXPECT_EQ(ghostClicks.n, 1);
 
     struct Case {
         eng::GameObject* object;
@@ -134,13 +145,66 @@ TEST_F(UiTest, AutomationClickRefusesWithAReason) {
         {&hidden.gameObject(), "hidden"},
         {&inLockedPanel.gameObject(), "not interactable"},
         {&label, "no button"},
+        {&outside.gameObject(), "off screen"},
+        {&covered.gameObject(), "covered by 'Curtain'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object->name);
         error.clear();
         EXPECT_FALSE(ui.Click(*c.object, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_FALSE(ui.Press(*c.object, error));
     }
+    EXPECT_EQ(coveredClicks.n, 0);
+    // The forced form reaches under the curtain, but still not a disabled button.
+    EXPECT_TRUE(ui.ClickForce(covered.gameObject(), error)) << error;
+    EXPECT_EQ(coveredClicks.n, 1);
+    EXPECT_FALSE(ui.ClickForce(off.gameObject(), error));
+}
+
+// A dialog's main button answers Enter and Space, and its cancel button
+// Escape, when nothing covers it and no text field is being edited.
+TEST_F(UiTest, KeysPressTheTopMostDialogButton) {
+    eng::GameObject& canvas = MakeCanvas();
+    eng::Button& below = MakeButton("Below", canvas, {.5f, .5f}, {100, 50}, {-200, 0});
+    below.submitKeys = true;
+    eng::Button& ok = MakeButton("Ok", canvas, {.5f, .5f}, {100, 50}, {200, 0});
+    ok.submitKeys = true;
+    eng::Button& close = MakeButton("Close", canvas, {.5f, .5f}, {100, 50}, {0, 200});
+    close.cancelKey = true;
+    eng::Button& plain = MakeButton("Plain", canvas, {.5f, .5f}, {100, 50}, {0, -200});
+    Counter belowN, okN, closeN, plainN;
+    belowN.Hook(below.onClick);
+    okN.Hook(ok.onClick);
+    closeN.Hook(close.onClick);
+    plainN.Hook(plain.onClick);
+    auto key = [&](SDL_Scancode k) {
+        input.InjectKey(k, true);
+        Frame();
+        input.InjectKey(k, false);
+        Frame();
+    };
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(okN.n, 1) << "the later sibling is on top";
+    key(SDL_SCANCODE_SPACE);
+    key(SDL_SCANCODE_KP_ENTER);
+    EXPECT_EQ(okN.n, 3);
+    EXPECT_EQ(closeN.n, 0);
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(closeN.n, 1);
+    key(SDL_SCANCODE_A);
+    EXPECT_EQ(okN.n + closeN.n + plainN.n, 4);
+
+    // Covered or not interactable, the key goes to the next one down.
+    eng::GameObject& curtain = MakeImage("Curtain", canvas, {.5f, .5f}, {300, 100}, {200, 0});
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(okN.n, 3);
+    EXPECT_EQ(belowN.n, 1);
+    curtain.SetActive(false);
+    ok.interactable = false;
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(belowN.n, 2);
+    EXPECT_EQ(plainN.n, 0);
 }
 
 TEST_F(UiTest, AutomationPressAndReleaseForHoldButtons) {
