@@ -33,10 +33,8 @@ constexpr int kFailureLogInterval = 600;
 // game comes near it, and a value too large for SQLite would otherwise make
 // every later commit fail with it.
 constexpr std::size_t kMaxBytes = std::size_t{1} << 24;
-// The journal is emptied into the file every this many pages (400 KiB with
-// the default page size), and cut back to this size afterwards, so a nearly
-// full disk still has room for the journal the store needs.
-constexpr int kJournalPages = 100;
+// After each checkpoint the journal is cut back to this size, so the space
+// it took while the store was busy goes back to a disk that may be nearly full.
 constexpr int kJournalBytesKept = 512 * 1024;
 
 bool refused(std::string_view key, std::size_t valueBytes) {
@@ -526,8 +524,7 @@ bool SaveStore::openFile() {
         // A commit is complete once SQLite has handed it to the OS, which is
         // all a crash of the process needs; Flush() adds the sync.
         if (auto error = checkOk(db_, execute(db_, "PRAGMA synchronous=NORMAL"), "synchronous")) return error;
-        const std::string journal = "PRAGMA wal_autocheckpoint=" + std::to_string(kJournalPages) +
-                                    "; PRAGMA journal_size_limit=" + std::to_string(kJournalBytesKept);
+        const std::string journal = "PRAGMA journal_size_limit=" + std::to_string(kJournalBytesKept);
         if (auto error = checkOk(db_, execute(db_, journal.c_str()), "journal size")) return error;
 
         const struct {
