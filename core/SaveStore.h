@@ -53,9 +53,10 @@ public:
     // A store that lives in memory only (tests, tools, or a profile that could
     // not be opened).
     SaveStore();
-    // Opens or creates <profileDir>/prefs.db; creates the folder if needed. If
-    // the file cannot be used at all (folder not writable, file locked), the
-    // store runs in memory only and the error is logged; see IsPersistent().
+    // Opens or creates <profileDir>/prefs.db; creates the folder if needed. A
+    // file that can only be read is loaded read-only (see IsReadOnly()); if it
+    // cannot be used at all (no file can be made, file locked), the store runs
+    // in memory only and the error is logged; see IsPersistent().
     explicit SaveStore(const std::filesystem::path& profileDir);
     // Commits what is pending. If this is the current store, the in-memory
     // fallback becomes current again.
