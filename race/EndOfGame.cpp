@@ -179,7 +179,11 @@ void EndOfGame::EndScreenOperation() {
 
     // 6-7.
     if (RecordTime) RecordTime->text = core::TimeText(core::keys::RecordTime(levelNum, prefs));
-    if (CurrentTime) CurrentTime->text = NT ? NT->FinalTime : core::TimeText(t);
+    // The clock counts in physics steps and formats its text once a frame, so
+    // at the finish its text may still be a step behind; the run's time is t,
+    // the time that was graded and stored.
+    if (NT) NT->FinalTime = core::TimeText(t);
+    if (CurrentTime) CurrentTime->text = core::TimeText(t);
     StartCoroutine(MedalsAnimations());
 
     // 8-11.

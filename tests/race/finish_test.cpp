@@ -82,6 +82,22 @@ TEST(RaceFinish, RecordsMedalsAndCarLevelOverSeveralRuns) {
     }
 }
 
+// The clock advances in physics steps and writes its text once a frame: a
+// finish inside a step sees a text one step old. The result shows the time
+// that was graded and stored, so "Your time" of a new record is its best time.
+TEST(RaceFinish, YourTimeIsTheGradedTimeWhenTheClockTextLags) {
+    RaceFixture f;
+    f.Carrier(5, 6, 10);
+    f.BuildRace();
+    f.clock->timer = 49.66f;
+    f.clock->FinalTime = core::TimeText(49.64f);  // formatted a step earlier
+    f.finish->EndScreenOperation();
+    EXPECT_TRUE(f.finish->NewRecord);
+    EXPECT_EQ(f.Text("CurrentTime00"), core::TimeText(49.66f));
+    EXPECT_EQ(f.Text("CurrentTime00"), f.Text("BestTime00"));
+    EXPECT_EQ(f.clock->FinalTime, core::TimeText(49.66f));
+}
+
 TEST(RaceFinish, GhostIsNotSavedWhileGhostRecordingIsOff) {
     RaceFixture f;
     f.Carrier(5, 6, 10);
