@@ -1,5 +1,7 @@
 #include "progression/MapNavigation.h"
 
+#include <algorithm>
+
 #include "daily/DailyMissionsManager.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -46,6 +48,9 @@ void MapNavigation::Update() {
     if (!Move || !MapContent || !MapCoord) return;
     eng::Vec3 marker = MapCoord->transform().localPosition;
     Dist = {-marker.x, -marker.y};
+    // The marker's bounds suit a viewport of the reference width; a wider one
+    // (21:9) would see past the map's ends, so the target keeps the map covering it.
+    if (const float reach = ContentReach(); reach >= 0.0f) Dist.x = eng::Mathf::Clamp(Dist.x, -reach, reach);
     eng::Vec3& content = MapContent->transform().localPosition;
     float t = kScrollRate * gameObject().world().time().deltaTime;
     content = {eng::Mathf::Lerp(content.x, Dist.x, t), eng::Mathf::Lerp(content.y, Dist.y, t), 0.0f};
@@ -54,6 +59,13 @@ void MapNavigation::Update() {
         Move = false;
         SetDragging(true);
     }
+}
+
+float MapNavigation::ContentReach() const {
+    const eng::UIRect* view = Scroll ? Scroll->GetComponent<eng::UIRect>() : nullptr;
+    if (!MapContent || !view || !MapContent->laidOut() || !view->laidOut()) return -1.0f;
+    const float width = MapContent->size().x * MapContent->transform().localScale.x;
+    return std::max(0.0f, 0.5f * (width - view->size().x));
 }
 
 void MapNavigation::SetDragging(bool on) {

@@ -59,6 +59,11 @@ public:
     // The race button (tagged "StartRace"): interactable and green, or not and grey.
     static void SetRaceButton(const eng::World& world, bool enabled);
 
+    // The farthest the content's centre may sit from the viewport's centre so
+    // that the map still covers the viewport (its sizes as of the last
+    // layout); negative while unknown.
+    float ContentReach() const;
+
 private:
     void SetDragging(bool on);
 };

@@ -4,7 +4,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
+#include "platform/World.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
 
 namespace eng {
 
@@ -85,6 +87,11 @@ void ScrollRect::Scroll(float notches) {
     if (vertical) MoveContent({0.0f, notches * scrollSensitivity});
     else if (horizontal) MoveContent({notches * scrollSensitivity, 0.0f});
     velocity_ = {};
+}
+
+void ScrollRect::OnEnable() {
+    PointerHandler::OnEnable();
+    if (UISystem* ui = gameObject().world().FindSystem<UISystem>()) ui->NoteScrollView();
 }
 
 void ScrollRect::OnDisable() {

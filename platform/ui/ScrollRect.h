@@ -45,6 +45,9 @@ public:
     void Drag(const PointerEvent& e) override;
     void EndDrag(const PointerEvent& e) override;
     void Scroll(float notches) override;
+    // Tells the UI system a scroll view is shown, so that it keeps the content
+    // in bounds from this frame on, drawn or not.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

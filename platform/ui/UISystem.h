@@ -89,6 +89,9 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     void Forget(PointerHandler& handler);
+    // A scroll view was shown: the next frames lay out and keep it in bounds
+    // even when nothing draws (headless) and no pointer is down.
+    void NoteScrollView() { scrollViews_ = true; }
 
 private:
     struct Node;

@@ -211,8 +211,8 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
 }
 
 // From 4:3 to 21:9 and on a portrait window, every control of the garage and
-// the map is on screen, reachable by a pointer at its centre, and the race
-// button keeps clear of the level description.
+// the map is on screen, reachable by a pointer at its centre, the race button
+// keeps clear of the level description, and the map never scrolls past its ends.
 TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
     const eng::Vec2 sizes[] = {{800, 480}, {1280, 720}, {1024, 768}, {2560, 1080}, {720, 900}};
     auto reachable = [&](const char* name) {
@@ -233,7 +233,19 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         const eng::Rect race = world.Find("StartRace")->GetComponent<eng::UIRect>()->screenRect();
         const eng::Rect info = world.Find("LevelInfo")->GetComponent<eng::UIRect>()->screenRect();
         EXPECT_FALSE(race.Overlaps(info));
+        // At either end of the map, the map still fills its view (no void past its ends).
+        auto covered = [&] {
+            const eng::Rect view = world.Find("MapScroll")->GetComponent<eng::UIRect>()->screenRect();
+            const eng::Rect content = world.Find("MapContent")->GetComponent<eng::UIRect>()->screenRect();
+            EXPECT_LE(content.x, view.x + 0.5f);
+            EXPECT_GE(content.x + content.w, view.x + view.w - 0.5f);
+        };
+        ShowWorld("TabForest");
+        ui.Layout();
+        covered();
         ShowWorld("TabCliff");
+        ui.Layout();
+        covered();
         reachable("LevelButton7");
         Click("MapBack");
     }

@@ -97,3 +97,17 @@ TEST_F(ScrollTest, InertiaGlidesAfterReleaseAndStaysInBounds) {
 }
 
 } // namespace
+
+namespace {
+// A scroll view that is shown later, with its content moved past an end by a
+// script meanwhile, is brought back in bounds without anything drawing the
+// frame (headless runs) and with no pointer down.
+TEST_F(ScrollTest, AViewShownLaterKeepsItsContentInBoundsUndrawn) {
+    scroll->gameObject().SetActive(false);
+    for (int i = 0; i < 3; ++i) Frame();
+    content->SetAnchoredPosition({400.0f, 0.0f});  // past the left end
+    scroll->gameObject().SetActive(true);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_NEAR(ContentX(), 0.0f, 0.01f);
+}
+} // namespace
