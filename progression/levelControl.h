@@ -31,7 +31,9 @@ public:
     int Reward = 0;
     bool CarDepend = false;
     std::vector<int> CarDependList;
-    eng::GameObject* NS = nullptr;  // the garage controller's object ("_Scripts")
+    // The garage controller's object ("_Scripts") as scene data links it; the
+    // car check reads the car on show instead of the garage's header.
+    eng::GameObject* NS = nullptr;
     bool NeedOtherCar = false;
     eng::GameObject* MedalIcon = nullptr;  // image on the button for the stored medal
 

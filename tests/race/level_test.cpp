@@ -17,6 +17,7 @@
 #include "race/StartLevel.h"
 #include "race/StartLine.h"
 #include "platform/ui/UIImage.h"
+#include "vehicle/m2DCarControll.h"
 #include "progression/levelControl.h"
 
 using racetest::RaceFixture;
@@ -200,6 +201,25 @@ TEST(LevelPreparation, TheButtonShowsTheStoredMedal) {
             ASSERT_TRUE(game::MedalArt::FromStored(c.stored, grade));
             EXPECT_EQ(image.sprite, game::MedalArt::PictureOf(grade)) << "the painted picture of that grade";
         }
+    }
+}
+
+// In the garage the car on show decides, not the car last chosen to race.
+TEST(LevelPreparation, CarRestrictionAsksTheCarOnShow) {
+    struct Case {
+        int shown, chosen;
+        bool allowed;
+    } cases[] = {{5, 3, true}, {3, 5, false}};
+    for (const auto& c : cases) {
+        MapFixture f;
+        f.store.SetInt("CurrentCar", c.chosen);
+        eng::GameObject& shown = f.Object("ShowroomCar");
+        shown.tag = "CarMenu";
+        f.Object("Body", &shown).AddComponent<game::m2DCarControll>().CarID = c.shown;
+        f.level->CarDependList = {2, 5};
+        f.level->PrepareLevel();
+        EXPECT_EQ(f.level->NeedOtherCar, !c.allowed) << "car " << c.shown << " on show";
+        EXPECT_EQ(f.raceButton->interactable, c.allowed);
     }
 }
 
