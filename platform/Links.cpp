@@ -55,6 +55,15 @@ bool HasOperation(const ComponentType* type, std::string_view operation) {
 }
 
 bool IsType(const Component& c, const ComponentType* type) { return !c.destroyed() && c.type() == type; }
+
+Component* FirstInTree(const GameObject& object, const ComponentType* type) {
+    if (object.destroyed()) return nullptr;
+    for (auto& c : object.components())
+        if (IsType(*c, type)) return c.get();
+    for (Transform* child : object.transform().children())
+        if (Component* c = FirstInTree(child->gameObject(), type)) return c;
+    return nullptr;
+}
 } // namespace
 
 Component* Links::On(const GameObject* object, std::string_view type) {
@@ -67,12 +76,7 @@ Component* Links::On(const GameObject* object, std::string_view type) {
 
 Component* Links::InTree(const GameObject* object, std::string_view type) {
     const ComponentType* t = Resolve(type);
-    if (!t || !object || object->destroyed()) return nullptr;
-    for (auto& c : object->components())
-        if (IsType(*c, t)) return c.get();
-    for (Transform* child : object->transform().children())
-        if (Component* c = InTree(&child->gameObject(), type)) return c;
-    return nullptr;
+    return t && object ? FirstInTree(*object, t) : nullptr;
 }
 
 std::vector<Component*> Links::All(const World& world, std::string_view type, bool includeInactive) {
