@@ -264,6 +264,7 @@ void DrawList::Submit(RenderDevice& device) {
             queued = false;
             SoftwareRasterizer::Draw(target, clipPtr, out_.data() + run.first, int(run.count), run.pixels, run.blend);
             ++stats_.drawCalls;
+            device.CountDrawCalls();
             continue;
         }
         SDL_BlendMode mode = run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -276,6 +277,7 @@ void DrawList::Submit(RenderDevice& device) {
         if (run.texture && !run.blend) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
         queued = true;
         ++stats_.drawCalls;
+        device.CountDrawCalls();
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

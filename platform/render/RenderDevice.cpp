@@ -118,6 +118,8 @@ void RenderDevice::EndFrame() {
     SDL_RenderPresent(renderer_);
     inFrame_ = false;
     ++frameIndex_;
+    lastDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
 }
 
 Vec2 RenderDevice::WindowToOutput(Vec2 p) const {

@@ -48,6 +48,11 @@ public:
     bool InFrame() const { return inFrame_; }
     // Frames ended so far; caches use it to tell what was used lately.
     std::uint64_t FrameIndex() const { return frameIndex_; }
+    // Draw calls sent to SDL (geometry, copies, fills, lines): everything that
+    // draws counts itself here, so a benchmark sees what one frame cost the driver.
+    void CountDrawCalls(std::uint32_t n = 1) { drawCalls_ += n; }
+    // Draw calls of the last ended frame.
+    std::uint32_t LastFrameDrawCalls() const { return lastDrawCalls_; }
 
     // Size of the drawable in pixels (may differ from the window size on high-DPI screens).
     int Width() const { return width_; }
@@ -88,6 +93,7 @@ private:
     bool inFrame_ = false;
     int width_ = 0, height_ = 0;
     std::uint64_t frameIndex_ = 0;
+    std::uint32_t drawCalls_ = 0, lastDrawCalls_ = 0;
     std::filesystem::path pendingShot_;
     bool lastShotOk_ = false;
 };

@@ -202,16 +202,19 @@ void TextRenderer::Draw(std::string_view text, const Rect& r, const TextStyle& s
         SDL_SetTextureAlphaMod(e->fill, effectAlpha);
         SDL_FRect dst{x + d, y + d, float(e->w), float(e->h)};
         SDL_RenderCopyF(ren, e->fill, nullptr, &dst);
+        device_.CountDrawCalls();
     } else if (style.effect == TextEffect::Outline && e->outlineTex) {
         SDL_SetTextureColorMod(e->outlineTex, style.effectColor.r, style.effectColor.g, style.effectColor.b);
         SDL_SetTextureAlphaMod(e->outlineTex, effectAlpha);
         SDL_FRect dst{x - float(e->outline), y - float(e->outline), float(e->ow), float(e->oh)};
         SDL_RenderCopyF(ren, e->outlineTex, nullptr, &dst);
+        device_.CountDrawCalls();
     }
     SDL_SetTextureColorMod(e->fill, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(e->fill, c.a);
     SDL_FRect dst{x, y, float(e->w), float(e->h)};
     SDL_RenderCopyF(ren, e->fill, nullptr, &dst);
+    device_.CountDrawCalls();
 }
 
 } // namespace eng

@@ -29,12 +29,14 @@ void UiRenderer::Geometry(const Texture* texture, const SDL_Vertex* v, int n, co
     SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
     if (!texture) {
         SDL_RenderGeometry(ren, nullptr, v, n, idx, ni);
+        device_.CountDrawCalls();
         return;
     }
     split_.clear();
     int texels = std::max(texture->Width(), texture->Height());
     for (int i = 0; i + 2 < ni; i += 3) TriangleSplitter::Append(split_, v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texels);
     SDL_RenderGeometry(ren, texture->Handle(), split_.data(), int(split_.size()), nullptr, 0);
+    device_.CountDrawCalls();
 }
 
 void UiRenderer::FillRect(const Rect& r, Color c) {
@@ -45,6 +47,7 @@ void UiRenderer::FillRect(const Rect& r, Color c) {
     SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(ren, &f);
+    device_.CountDrawCalls();
 }
 
 void UiRenderer::DrawRectOutline(const Rect& r, Color c, float t) {
@@ -90,6 +93,7 @@ void UiRenderer::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
         SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
         SDL_RenderDrawLineF(ren, pa.x, pa.y, pb.x, pb.y);
+        device_.CountDrawCalls();
         return;
     }
     Vec2 n = Perp((pb - pa).Normalized()) * (t * 0.5f);
@@ -119,6 +123,7 @@ void UiRenderer::DrawImage(const Texture* texture, const Rect& r, Color tint, co
             SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(ren, tint.r, tint.g, tint.b, tint.a);
             SDL_RenderFillRectF(ren, &f);
+            device_.CountDrawCalls();
             return;
         }
         Vec2 c = p.Center();
@@ -141,6 +146,7 @@ void UiRenderer::DrawImage(const Texture* texture, const Rect& r, Color tint, co
         SDL_RenderCopyExF(ren, t, &src, &dst, o.angle, nullptr, SDL_RendererFlip(flip));
     else
         SDL_RenderCopyF(ren, t, &src, &dst);
+    device_.CountDrawCalls();
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
 }
@@ -257,6 +263,7 @@ void UiRenderer::DrawImageSliced(const Texture* texture, const Rect& r, Color ti
             SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) continue;
             SDL_RenderCopyF(ren, tex, &src, &dst);
+            device_.CountDrawCalls();
         }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
