@@ -36,10 +36,10 @@ std::string BenchmarkResult::Json(const std::string& scene) const {
                   "{\"scene\": \"%s\", \"frames\": %llu, \"wallSeconds\": %.3f, \"cpuUserSeconds\": %.3f, "
                   "\"cpuSystemSeconds\": %.3f, \"cpuMsPerFrame\": %.3f, \"fps\": %.1f, \"peakRssMb\": %.1f, "
                   "\"trianglesSubmittedPerFrame\": %.0f, \"trianglesDrawnPerFrame\": %.0f, "
-                  "\"drawCallsPerFrame\": %.1f, \"texturesMadePerFrame\": %.2f}",
+                  "\"drawCallsPerFrame\": %.1f, \"worldDrawCallsPerFrame\": %.1f, \"texturesMadePerFrame\": %.2f}",
                   escaped.c_str(), static_cast<unsigned long long>(frames), wallSeconds, userSeconds,
                   systemSeconds, CpuMsPerFrame(), wallSeconds > 0.0 ? double(frames) / wallSeconds : 0.0,
-                  peakRssMb, trianglesSubmitted, trianglesDrawn, drawCalls, texturesMadePerFrame);
+                  peakRssMb, trianglesSubmitted, trianglesDrawn, drawCalls, worldDrawCalls, texturesMadePerFrame);
     return buf;
 }
 
@@ -50,7 +50,7 @@ BenchmarkResult Benchmark::Run(std::uint64_t frames) {
     const std::uint64_t rastersBefore = render.IsOpen() ? render.graphics().Text().RasterCount() : 0;
 
     BenchmarkResult r;
-    double submitted = 0.0, drawn = 0.0, calls = 0.0;
+    double submitted = 0.0, drawn = 0.0, calls = 0.0, worldCalls = 0.0;
     const CpuTimes cpu0 = Now();
     const auto wall0 = std::chrono::steady_clock::now();
     std::string error;
@@ -64,6 +64,7 @@ BenchmarkResult Benchmark::Run(std::uint64_t frames) {
         submitted += render.Stats().trianglesIn;
         drawn += render.Stats().trianglesOut;
         if (render.IsOpen()) calls += render.device().LastFrameDrawCalls();
+        worldCalls += render.Stats().drawCalls;
     }
     const auto wall1 = std::chrono::steady_clock::now();
     const CpuTimes cpu1 = Now();
@@ -77,6 +78,7 @@ BenchmarkResult Benchmark::Run(std::uint64_t frames) {
         r.trianglesSubmitted = submitted / n;
         r.trianglesDrawn = drawn / n;
         r.drawCalls = calls / n;
+        r.worldDrawCalls = worldCalls / n;
         if (render.IsOpen()) r.texturesMadePerFrame = double(render.graphics().Text().RasterCount() - rastersBefore) / n;
     }
     return r;

@@ -13,6 +13,7 @@ struct BenchmarkResult {
     double userSeconds = 0.0, systemSeconds = 0.0;  // process CPU over the frames
     double peakRssMb = 0.0;                         // of the whole process, start-up included
     double trianglesSubmitted = 0.0, trianglesDrawn = 0.0, drawCalls = 0.0;  // per frame
+    double worldDrawCalls = 0.0;  // of drawCalls, those of the world (the rest is the interface)
     double texturesMadePerFrame = 0.0;  // text rasterised into new textures
 
     double CpuMsPerFrame() const { return frames ? (userSeconds + systemSeconds) * 1000.0 / double(frames) : 0.0; }
