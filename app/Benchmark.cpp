@@ -47,7 +47,7 @@ BenchmarkResult Benchmark::Run(std::uint64_t frames) {
     eng::World& world = game_.world();
     world.System<game::Autopilot>().SetAuto(true);
     auto& render = world.System<eng::RenderSystem>();
-    const std::uint64_t rastersBefore = render.IsOpen() ? render.graphics().Text().RasterCount() : 0;
+    const std::uint64_t texturesBefore = render.IsOpen() ? render.device().TexturesMade() : 0;
 
     BenchmarkResult r;
     double submitted = 0.0, drawn = 0.0, calls = 0.0, worldCalls = 0.0;
@@ -79,7 +79,7 @@ BenchmarkResult Benchmark::Run(std::uint64_t frames) {
         r.trianglesDrawn = drawn / n;
         r.drawCalls = calls / n;
         r.worldDrawCalls = worldCalls / n;
-        if (render.IsOpen()) r.texturesMadePerFrame = double(render.graphics().Text().RasterCount() - rastersBefore) / n;
+        if (render.IsOpen()) r.texturesMadePerFrame = double(render.device().TexturesMade() - texturesBefore) / n;
     }
     return r;
 }

@@ -14,7 +14,7 @@ struct BenchmarkResult {
     double peakRssMb = 0.0;                         // of the whole process, start-up included
     double trianglesSubmitted = 0.0, trianglesDrawn = 0.0, drawCalls = 0.0;  // per frame
     double worldDrawCalls = 0.0;  // of drawCalls, those of the world (the rest is the interface)
-    double texturesMadePerFrame = 0.0;  // text rasterised into new textures
+    double texturesMadePerFrame = 0.0;  // textures made on the device (pictures, text)
 
     double CpuMsPerFrame() const { return frames ? (userSeconds + systemSeconds) * 1000.0 / double(frames) : 0.0; }
     // One line of JSON.

@@ -253,6 +253,7 @@ void DrawList::Prepare(const CameraView& cam) {
 void DrawList::Submit(RenderDevice& device) {
     SDL_Renderer* renderer = device.Renderer();
     if (!renderer || runs_.empty()) return;
+    device.FlushPending();
     SDL_Surface* target = device.Surface();
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer, &clip);
