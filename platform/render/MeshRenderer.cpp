@@ -52,11 +52,14 @@ void MeshRenderer::MeasureBounds() {
     Vec3 sum{};
     for (const Vertex& v : mesh_.vertices) sum += v.position;
     vertexCentre_ = mesh_.vertices.empty() ? Vec3{} : sum / float(mesh_.vertices.size());
-    BuildChunks();
+    // Chunks are cut at the first draw: a world that never draws (headless) never pays for them.
+    chunks_.clear();
+    chunked_ = false;
 }
 
 void MeshRenderer::BuildChunks() {
     chunks_.clear();
+    chunked_ = true;
     if (mesh_.TriangleCount() <= kChunkAbove) return;
     // Track meshes are built along the track, so neighbouring triangles lie
     // together: cut the triangle list into runs that stay short in space.
@@ -114,6 +117,7 @@ void MeshRenderer::Draw(DrawList& list, const CameraView& camera) {
     Vec3 s = (posed ? posed->transform() : transform()).lossyScale();
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     if (!SphereMayBeVisible(camera, model.MultiplyPoint(boundsCentre_), boundsRadius_ * scale)) return;
+    if (!chunked_) BuildChunks();
     DrawOptions o = Options();
     if (chunks_.empty()) {
         list.Add(mesh_, model, material, sortingLayer, o);

@@ -28,8 +28,11 @@ public:
 
     void SetMesh(Mesh mesh);
     const Mesh& mesh() const { return mesh_; }
-    // Pieces the mesh is drawn in (0 when it is drawn whole).
-    std::size_t ChunkCount() const { return chunks_.size(); }
+    // Pieces the mesh is drawn in (0 when it is drawn whole); cut at the first draw.
+    std::size_t ChunkCount() {
+        if (!chunked_) BuildChunks();
+        return chunks_.size();
+    }
     // Rebuilds the mesh from `shapes` (after changing them in code).
     void Rebuild();
 
@@ -49,6 +52,7 @@ private:
     float boundsRadius_ = 0.0f;
     Vec3 vertexCentre_;  // mean of the vertices: where the whole mesh sorts as one
     std::vector<Chunk> chunks_;
+    bool chunked_ = false;
 };
 
 } // namespace eng
