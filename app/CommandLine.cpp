@@ -102,6 +102,17 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
                 error = "--frame-time: " + error;
                 return false;
             }
+        } else if (a == "--benchmark") {
+            if (!value(o.benchmark)) return false;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            std::uint64_t n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n == 0 || n > 10'000'000) {
+                error = "--frames takes a whole number of frames from 1 to 10000000, not '" + v + "'";
+                return false;
+            }
+            o.benchmarkFrames = n;
         } else if (a == "--exec") {
             if (!value(v)) return false;
             auto cmds = SplitCommands(v, ';');
@@ -124,6 +135,17 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
+    if (!o.benchmark.empty()) {
+        if (o.headless) {
+            error = "--benchmark draws in a window and cannot be combined with --headless";
+            return false;
+        }
+        if (!o.scene.empty() && o.scene != o.benchmark) {
+            error = "--benchmark names its own scene; leave out --scene";
+            return false;
+        }
+        o.scene = o.benchmark;
+    }
     return true;
 }
 
@@ -132,12 +154,15 @@ std::string HelpText() {
         "Usage: crestline [--headless] [--profile DIR] [--seed N] [--scene NAME] [--size WxH]\n"
         "                 [--frame-time S[,S...]] [--exec \"CMD; CMD; ...\"] [--script FILE] [--ghosts]\n"
         "                 [--help] [--version]\n"
+        "       crestline --benchmark SCENE [--frames N] [--size WxH] [--profile DIR] [--seed N]\n"
         "\n"
         "  --headless   no window and no sound; 1/60 s frames as fast as the CPU allows;\n"
         "               exits when the commands are done\n"
         "  --frame-time headless frame length in seconds; a list is used in turn\n"
         "  --profile    the folder of the save store, log and replays\n"
         "  --ghosts     switch ghost recording and playback on in this profile\n"
+        "  --benchmark  drive SCENE with the autopilot in a window for N frames (default 1200),\n"
+        "               no frame cap, no vsync; prints one line of JSON with what the frames cost\n"
         "\n"
         "Commands:\n"
         "  wait S | frames N | load SCENE | waitscene NAME [S] | waitactive NAME [S]\n"

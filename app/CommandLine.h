@@ -22,6 +22,9 @@ struct Options {
     int height = 720;
     // Headless frame lengths in seconds, used in turn; empty: 1/60 s every frame.
     std::vector<float> frameTimes;
+    // --benchmark SCENE: drive that scene in a window and print what the frames cost.
+    std::string benchmark;
+    std::uint64_t benchmarkFrames = 1200;
 };
 
 // Parses argv; false with `error` on a bad command line.

@@ -113,6 +113,8 @@ bool Game::Start(const Options& options, std::string& error) {
     config.headless = headless_;
     config.width = options.width;
     config.height = options.height;
+    // A benchmark measures what a frame costs, not how long the display waits.
+    if (!options.benchmark.empty()) config.vsync = false;
     render_ = &world_->System<eng::RenderSystem>();
     if (!render_->Open(config, world_->loader().dataDir(), &error)) return false;
     world_->System<eng::Input>().SetWindowSize(WindowSize());

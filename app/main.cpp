@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/Automation.h"
+#include "app/Benchmark.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
     if (options.hasCommands) {
         app::Automation automation(game);
         if (!automation.Run(options.commands)) return 1;
+    }
+    if (!options.benchmark.empty()) {
+        if (game.quitRequested()) return 0;
+        app::BenchmarkResult result = app::Benchmark(game).Run(options.benchmarkFrames);
+        std::printf("%s\n", result.Json(options.benchmark).c_str());
+        return result.frames == options.benchmarkFrames ? 0 : 1;
     }
     if (options.headless) return 0;
     while (!game.quitRequested()) game.RunFrame();

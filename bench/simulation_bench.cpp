@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "app/Automation.h"
 #include "app/Game.h"
+#include "platform/Log.h"
 #include "vehicle/Autopilot.h"
 
 namespace {
@@ -78,3 +80,36 @@ static void BM_RaceSceneLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaceSceneLoad)->Unit(benchmark::kMillisecond);
+
+// The whole headless program on a map race: start-up on a fresh profile, the
+// garage, the map, the race scene through the loading overlay, the autopilot to
+// the result screen. The multiple of real time is the race's game time over the
+// wall time of everything.
+static void BM_MapRaceWholeRun(benchmark::State& state) {
+    eng::Log::SetQuiet(true);
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        app::Game game;
+        auto profile = std::filesystem::temp_directory_path() / "crest-bench-map-race";
+        std::filesystem::remove_all(profile);
+        app::Options o;
+        o.headless = true;
+        o.profile = profile;
+        o.seed = 7;
+        std::string error;
+        if (!game.Start(o, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        app::Automation run(game);
+        if (!run.Run({"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1", "click StartButton",
+                      "click LevelButton0", "click StartRace", "waitscene Forest1", "autopilot on",
+                      "waitactive EndScreen 120"})) {
+            state.SkipWithError("the map race did not finish");
+            return;
+        }
+        gameSeconds += game.world().time().time;
+    }
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MapRaceWholeRun)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -35,7 +35,30 @@ void PutLe(std::ofstream& out, std::uint32_t v, int bytes) {
 } // namespace
 
 AudioClip::AudioClip(Token, std::string name, std::vector<std::int16_t> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {}
+    : name_(std::move(name)), samples_(std::move(samples)), sampleCount_(samples_.size()), sampleRate_(sampleRate) {}
+
+AudioClipPtr AudioClip::Deferred(std::string name, std::size_t sampleCount, int sampleRate,
+                                 std::function<std::vector<std::int16_t>()> make, std::string* error) {
+    if (!CheckShape(name, sampleCount, sampleRate, error)) return nullptr;
+    if (!make) {
+        SetError(error, "audio clip '" + name + "': nothing to make it with");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(Token{}, std::move(name), std::vector<std::int16_t>(), sampleRate);
+    clip->sampleCount_ = sampleCount;
+    clip->make_ = std::move(make);
+    return clip;
+}
+
+std::span<const std::int16_t> AudioClip::Samples() const {
+    if (make_) {
+        auto make = std::move(make_);
+        make_ = nullptr;
+        samples_ = make();
+        samples_.resize(sampleCount_, 0);
+    }
+    return samples_;
+}
 
 AudioClip::~AudioClip() {
     if (owner_) owner_->ForgetClip(*this);
@@ -67,7 +90,8 @@ bool AudioClip::SaveWav(const std::filesystem::path& path, std::string* error) c
         SetError(error, "cannot create " + path.string());
         return false;
     }
-    const std::uint32_t dataBytes = std::uint32_t(samples_.size() * 2);
+    const auto samples = Samples();
+    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
     out.write("RIFF", 4);
     PutLe(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
@@ -80,7 +104,7 @@ bool AudioClip::SaveWav(const std::filesystem::path& path, std::string* error) c
     PutLe(out, 16, 2);                         // bits per sample
     out.write("data", 4);
     PutLe(out, dataBytes, 4);
-    for (std::int16_t s : samples_) PutLe(out, std::uint16_t(s), 2);
+    for (std::int16_t s : samples) PutLe(out, std::uint16_t(s), 2);
     out.flush();
     if (!out) {
         SetError(error, "cannot write " + path.string());

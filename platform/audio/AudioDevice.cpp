@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/audio/AudioGroup.h"
@@ -292,7 +294,16 @@ unsigned AudioDevice::EnsureBuffer(const AudioClip& clip) {
         Log::Warning("Audio: no buffer for clip '" + clip.Name() + "'");
         return 0;
     }
-    const auto samples = clip.Samples();
+    // Nothing reaches a speaker through the null driver: a clip not made yet
+    // stays unmade, and the voice plays silence of the same length.
+    std::vector<std::int16_t> silence;
+    std::span<const std::int16_t> samples;
+    if (nullDriver_ && !clip.IsMade()) {
+        silence.assign(clip.SampleCount(), 0);
+        samples = silence;
+    } else {
+        samples = clip.Samples();
+    }
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)),
                  clip.SampleRate());
     if (alGetError() != AL_NO_ERROR) {

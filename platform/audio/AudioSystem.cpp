@@ -41,8 +41,8 @@ void AudioSystem::Open(const AudioDeviceConfig& config) {
     ShotSource(device_.FindGroup(kSfx));
     ShotSource(device_.FindGroup(kUi));
     EnsureClips();
-    // Uploading now keeps the first play of each clip from stalling a frame.
-    for (const auto& [name, clip] : clips_) device_.Preload(*clip);
+    // Clips are made and uploaded at their first play, not here: most runs sound
+    // a handful of them, and a run that cannot be heard none at all.
 }
 
 void AudioSystem::EnsureOpen() {
@@ -60,7 +60,7 @@ void AudioSystem::EnsureClips() {
     if (clipsBuilt_) return;
     clipsBuilt_ = true;
     // Clips the game added before the library was built win over the defaults.
-    for (auto& [name, clip] : SoundSynth::BuildDefaultClips()) clips_.emplace(name, std::move(clip));
+    for (auto& [name, clip] : SoundSynth::DeferredDefaultClips()) clips_.emplace(name, std::move(clip));
 }
 
 AudioClipPtr AudioSystem::Clip(std::string_view name) {
@@ -82,7 +82,7 @@ bool AudioSystem::AddClip(AudioClipPtr clip) {
         return false;
     }
     std::string name = clip->Name();
-    if (opened_) device_.Preload(*clip);
+    if (opened_ && clip->IsMade()) device_.Preload(*clip);
     clips_.insert_or_assign(std::move(name), std::move(clip));
     return true;
 }

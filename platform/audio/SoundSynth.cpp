@@ -372,9 +372,16 @@ AudioClipPtr SoundSynth::Refuel() {
     return Finish("Refuel", b, 0.7f, false);
 }
 
+namespace {
+float ImpactSeconds(float strength) { return 0.2f + 0.5f * std::clamp(strength, 0.0f, 1.0f); }
+// 105 beats a minute is a whole number of samples a beat, so the bars line up exactly.
+constexpr int kGarageBeat = kRate * 60 / 105;
+constexpr int kGarageBars = 4;
+} // namespace
+
 AudioClipPtr SoundSynth::Impact(std::string name, float strength, std::uint32_t seed) {
     const float s = std::clamp(strength, 0.0f, 1.0f);
-    const float seconds = 0.2f + 0.5f * s;
+    const float seconds = ImpactSeconds(strength);
     Buffer b(std::size_t(Samples(seconds)), 0.0f);
     // Body thump: a falling low sine.
     AddSweep(b, 0, 95.0f + 70.0f * s, 42.0f, 0.09f, 1.0f, {0.002f, 0.05f + 0.12f * s, seconds * 0.8f, seconds * 0.2f});
@@ -521,9 +528,8 @@ AudioClipPtr SoundSynth::Waterfall() {
 }
 
 AudioClipPtr SoundSynth::GarageMusic() {
-    // 105 beats a minute is a whole number of samples a beat, so the bars line up exactly.
-    constexpr int kBeat = kRate * 60 / 105;
-    constexpr int kBars = 4;
+    constexpr int kBeat = kGarageBeat;
+    constexpr int kBars = kGarageBars;
     const int n = kBeat * 4 * kBars;
     Buffer b(std::size_t(n), 0.0f);
     const float beat = float(kBeat) / kRate;
@@ -583,6 +589,48 @@ SoundSynth::ClipTable SoundSynth::BuildDefaultClips() {
           SprayPaint(), SprayShake(), BuyCar(), BuyUpgrade(), EngineIdle(), EngineLow(), EngineHigh(), Rain(), Wind(),
           Waterfall(), GarageMusic()}) {
         if (clip) t.emplace(clip->Name(), std::move(clip));
+    }
+    return t;
+}
+
+SoundSynth::ClipTable SoundSynth::DeferredDefaultClips() {
+    struct Recipe {
+        const char* name;
+        int samples;  // what the recipe makes, known without making it
+        AudioClipPtr (*make)();
+    };
+    const Recipe recipes[] = {
+        {"StartBeep", Samples(0.18f), &StartBeep},
+        {"StartTone", Samples(0.75f), &StartTone},
+        {"Refuel", Samples(1.3f), &Refuel},
+        {"HitSmall", Samples(ImpactSeconds(0.25f)), &HitSmall},
+        {"HitNormal", Samples(ImpactSeconds(0.55f)), &HitNormal},
+        {"HitBig", Samples(ImpactSeconds(1.0f)), &HitBig},
+        {"ResultJingle", Samples(1.7f), &ResultJingle},
+        {"CoinTick", Samples(0.08f), &CoinTick},
+        {"Click", Samples(0.03f), &Click},
+        {"SprayPaint", Samples(0.7f), &SprayPaint},
+        {"SprayShake", Samples(0.55f), &SprayShake},
+        {"BuyCar", Samples(1.1f), &BuyCar},
+        {"BuyUpgrade", Samples(0.75f), &BuyUpgrade},
+        {"EngineIdle", 1000 * 44, &EngineIdle},
+        {"EngineLow", 400 * 110, &EngineLow},
+        {"EngineHigh", 250 * 176, &EngineHigh},
+        {"Rain", Samples(3.0f), &Rain},
+        {"Wind", Samples(6.0f), &Wind},
+        {"Waterfall", Samples(4.0f), &Waterfall},
+        {"GarageMusic", kGarageBeat * 4 * kGarageBars, &GarageMusic},
+    };
+    ClipTable t;
+    for (const Recipe& r : recipes) {
+        auto make = [f = r.make] {
+            AudioClipPtr c = f();
+            if (!c) return std::vector<std::int16_t>();
+            auto s = c->Samples();
+            return std::vector<std::int16_t>(s.begin(), s.end());
+        };
+        if (AudioClipPtr clip = AudioClip::Deferred(r.name, std::size_t(r.samples), kRate, make))
+            t.emplace(clip->Name(), std::move(clip));
     }
     return t;
 }

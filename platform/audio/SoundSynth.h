@@ -50,6 +50,10 @@ public:
     using ClipTable = std::map<std::string, AudioClipPtr, std::less<>>;
     // Every recipe above by clip name ("StartBeep", "HitBig", "EngineIdle", ...).
     static ClipTable BuildDefaultClips();
+    // The same clips, each made only when its samples are first needed: what the
+    // game holds, so that a run where nothing is heard synthesises nothing and a
+    // run with sound pays for a clip at its first play, once.
+    static ClipTable DeferredDefaultClips();
 };
 
 } // namespace eng

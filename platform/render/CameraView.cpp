@@ -1,5 +1,7 @@
 #include "platform/render/CameraView.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,25 @@ bool CameraView::IsVisible(Vec3 world) const {
     if (v.z < near_ || v.z > far_) return false;
     Vec3 s = ViewToScreen(v);
     return s.x >= 0.0f && s.x <= width_ && s.y >= 0.0f && s.y <= height_;
+}
+
+bool CameraView::BoxMayBeVisible(const Mat4& model, Vec3 mn, Vec3 mx) const {
+    // The same planes the draw list culls triangles by (inside when >= 0).
+    const float cx = width_ * 0.5f, cy = height_ * 0.5f;
+    std::uint32_t outside = 0x3F;  // a bit per plane, kept while every corner is beyond it
+    for (int i = 0; i < 8 && outside; ++i) {
+        Vec3 corner{i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z};
+        Vec3 v = WorldToView(model.MultiplyPoint(corner));
+        std::uint32_t code = 0;
+        if (v.z < near_) code |= 1;
+        if (v.z > far_) code |= 2;
+        if (scaleX_ * v.x + cx * v.z < 0.0f) code |= 4;
+        if (-scaleX_ * v.x + (width_ - cx) * v.z < 0.0f) code |= 8;
+        if (-scaleY_ * v.y + cy * v.z < 0.0f) code |= 16;
+        if (scaleY_ * v.y + (height_ - cy) * v.z < 0.0f) code |= 32;
+        outside &= code;
+    }
+    return outside == 0;
 }
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/math/Mat3.h"
+#include "platform/math/Mat4.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vec.h"
@@ -47,6 +48,10 @@ public:
     Vec3 ScreenToWorldPoint(Vec2 pixel, float depth) const;
     // True when the point lies inside the view volume.
     bool IsVisible(Vec3 world) const;
+    // False only when the box (`min`..`max` in the space `model` places in the
+    // world) lies wholly beyond one side of the view volume, near and far
+    // included: then none of what it holds can reach the screen.
+    bool BoxMayBeVisible(const Mat4& model, Vec3 min, Vec3 max) const;
 
     // Projection scales: screen_x = cx + x / z * ScaleX(); screen_y = cy - y / z * ScaleY().
     float ScaleX() const { return scaleX_; }

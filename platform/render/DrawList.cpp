@@ -253,17 +253,33 @@ void DrawList::Prepare(const CameraView& cam) {
 void DrawList::Submit(RenderDevice& device) {
     SDL_Renderer* renderer = device.Renderer();
     if (!renderer || runs_.empty()) return;
+    device.FlushPending();
     SDL_Surface* target = device.Surface();
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer, &clip);
     const SDL_Rect* clipPtr = SDL_RenderIsClipEnabled(renderer) ? &clip : nullptr;
     bool queued = true;  // whatever was drawn before this list
-    for (const Run& run : runs_) {
+    // Runs of one texture that differ only in blending go as one call, blended,
+    // when the opaque side is small: blending a big opaque backdrop costs more
+    // fill than the call saves. Software keeps every opaque run unblended.
+    const bool mergeBlend = device.IsAccelerated();
+    constexpr std::uint32_t kSmallOpaque = 3 * 48;  // vertices
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        Run run = runs_[i];
+        while (mergeBlend && i + 1 < runs_.size() && runs_[i + 1].texture == run.texture &&
+               runs_[i + 1].first == run.first + run.count) {
+            const Run& next = runs_[i + 1];
+            if (run.blend != next.blend && (run.blend ? next.count : run.count) > kSmallOpaque) break;
+            run.blend = run.blend || next.blend;
+            run.count += next.count;
+            ++i;
+        }
         if (target && (run.pixels || !run.texture)) {
             if (queued) SDL_RenderFlush(renderer);
             queued = false;
             SoftwareRasterizer::Draw(target, clipPtr, out_.data() + run.first, int(run.count), run.pixels, run.blend);
             ++stats_.drawCalls;
+            device.CountDrawCalls();
             continue;
         }
         SDL_BlendMode mode = run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -276,6 +292,7 @@ void DrawList::Submit(RenderDevice& device) {
         if (run.texture && !run.blend) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
         queued = true;
         ++stats_.drawCalls;
+        device.CountDrawCalls();
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }

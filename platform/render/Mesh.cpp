@@ -15,11 +15,20 @@ Color Shade(Color c, float k) {
 }
 } // namespace
 
+namespace {
+// Room for `more` without reserving the exact size: a mesh built from many small
+// appends (a long track) must grow geometrically, or each append copies it all.
+template <class T>
+void Grow(std::vector<T>& v, std::size_t more) {
+    if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, v.capacity() * 2));
+}
+} // namespace
+
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
     auto base = std::uint32_t(vertices.size());
-    vertices.reserve(vertices.size() + other.vertices.size());
+    Grow(vertices, other.vertices.size());
     for (const Vertex& v : other.vertices) vertices.push_back({transform.MultiplyPoint(v.position), v.color, v.uv});
-    indices.reserve(indices.size() + other.indices.size());
+    Grow(indices, other.indices.size());
     for (std::uint32_t i : other.indices) indices.push_back(base + i);
 }
 

@@ -49,6 +49,65 @@ void MeshRenderer::MeasureBounds() {
     mesh_.Bounds(mn, mx);
     boundsCentre_ = (mn + mx) * 0.5f;
     boundsRadius_ = (mx - mn).Length() * 0.5f;
+    Vec3 sum{};
+    for (const Vertex& v : mesh_.vertices) sum += v.position;
+    vertexCentre_ = mesh_.vertices.empty() ? Vec3{} : sum / float(mesh_.vertices.size());
+    // Chunks are cut at the first draw: a world that never draws (headless) never pays for them.
+    chunks_.clear();
+    chunked_ = false;
+}
+
+void MeshRenderer::BuildChunks() {
+    chunks_.clear();
+    chunked_ = true;
+    if (mesh_.TriangleCount() <= kChunkAbove) return;
+    // Track meshes are built along the track, so neighbouring triangles lie
+    // together: cut the triangle list into runs that stay short in space.
+    constexpr std::size_t kMaxTriangles = 64, kMinTriangles = 8;
+    constexpr float kMaxSpan = 12.0f;  // metres along x or y
+    std::vector<std::uint32_t> remap(mesh_.vertices.size(), UINT32_MAX);  // whole mesh -> current chunk
+    std::vector<std::uint32_t> used;  // vertices of the whole mesh in the current chunk
+    Chunk chunk;
+    auto flush = [&] {
+        for (std::uint32_t v : used) remap[v] = UINT32_MAX;
+        used.clear();
+        if (!chunk.mesh.Empty()) chunks_.push_back(std::move(chunk));
+        chunk = Chunk{};
+    };
+    const std::size_t triangles = mesh_.TriangleCount();
+    const auto nv = std::uint32_t(mesh_.vertices.size());
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const std::uint32_t* tri = &mesh_.indices[t * 3];
+        if (tri[0] >= nv || tri[1] >= nv || tri[2] >= nv) continue;  // as the draw list does
+        Vec3 tmn = mesh_.vertices[tri[0]].position, tmx = tmn;
+        for (int k = 1; k < 3; ++k) {
+            tmn = Min(tmn, mesh_.vertices[tri[k]].position);
+            tmx = Max(tmx, mesh_.vertices[tri[k]].position);
+        }
+        const std::size_t have = chunk.mesh.TriangleCount();
+        if (have > 0) {
+            Vec3 nmn = Min(chunk.min, tmn), nmx = Max(chunk.max, tmx);
+            bool wide = nmx.x - nmn.x > kMaxSpan || nmx.y - nmn.y > kMaxSpan;
+            if (have >= kMaxTriangles || (wide && have >= kMinTriangles)) flush();
+        }
+        if (chunk.mesh.Empty()) {
+            chunk.min = tmn;
+            chunk.max = tmx;
+        } else {
+            chunk.min = Min(chunk.min, tmn);
+            chunk.max = Max(chunk.max, tmx);
+        }
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t v = tri[k];
+            if (remap[v] == UINT32_MAX) {
+                remap[v] = std::uint32_t(chunk.mesh.vertices.size());
+                chunk.mesh.vertices.push_back(mesh_.vertices[v]);
+                used.push_back(v);
+            }
+            chunk.mesh.indices.push_back(remap[v]);
+        }
+    }
+    flush();
 }
 
 void MeshRenderer::Draw(DrawList& list, const CameraView& camera) {
@@ -58,7 +117,17 @@ void MeshRenderer::Draw(DrawList& list, const CameraView& camera) {
     Vec3 s = (posed ? posed->transform() : transform()).lossyScale();
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     if (!SphereMayBeVisible(camera, model.MultiplyPoint(boundsCentre_), boundsRadius_ * scale)) return;
-    list.Add(mesh_, model, material, sortingLayer, Options());
+    if (!chunked_) BuildChunks();
+    DrawOptions o = Options();
+    if (chunks_.empty()) {
+        list.Add(mesh_, model, material, sortingLayer, o);
+        return;
+    }
+    // Chunks of a mesh sorted as one keep the whole mesh's sort point, and so
+    // their order among themselves.
+    if (o.sortAsOne && !o.sortPoint) o.sortPoint = model.MultiplyPoint(vertexCentre_);
+    for (const Chunk& c : chunks_)
+        if (camera.BoxMayBeVisible(model, c.min, c.max)) list.Add(c.mesh, model, material, sortingLayer, o);
 }
 
 } // namespace eng

@@ -15,7 +15,10 @@ namespace eng {
 //       "shapes": [{"kind": "box", "size": [1, 1, 1], "color": "#C08040"}],
 //       "material": {"_Color": "#FFFFFF"}, "sortingLayer": -20}}
 //
-// A material colour with alpha below 255 makes the mesh translucent.
+// A material colour with alpha below 255 makes the mesh translucent. A big mesh
+// (a track's road, ground and backdrops) is kept in chunks of neighbouring
+// triangles, each with its bounds, and only the chunks the camera can see are
+// drawn; the triangles and their order are the same as the whole mesh's.
 class MeshRenderer : public Renderer {
 public:
     std::vector<MeshShape> shapes;
@@ -25,15 +28,31 @@ public:
 
     void SetMesh(Mesh mesh);
     const Mesh& mesh() const { return mesh_; }
+    // Pieces the mesh is drawn in (0 when it is drawn whole); cut at the first draw.
+    std::size_t ChunkCount() {
+        if (!chunked_) BuildChunks();
+        return chunks_.size();
+    }
     // Rebuilds the mesh from `shapes` (after changing them in code).
     void Rebuild();
 
+    // Meshes with more triangles than this are drawn in chunks.
+    static constexpr std::size_t kChunkAbove = 256;
+
 private:
+    struct Chunk {
+        Mesh mesh;
+        Vec3 min, max;  // bounds in the renderer's space
+    };
     void MeasureBounds();
+    void BuildChunks();
 
     Mesh mesh_;
     Vec3 boundsCentre_;
     float boundsRadius_ = 0.0f;
+    Vec3 vertexCentre_;  // mean of the vertices: where the whole mesh sorts as one
+    std::vector<Chunk> chunks_;
+    bool chunked_ = false;
 };
 
 } // namespace eng

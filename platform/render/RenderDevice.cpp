@@ -3,13 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/render/TriangleSplitter.h"
 
 namespace eng {
 
 namespace {
+// Open devices, so that a texture on its way out can leave their batches.
+std::vector<RenderDevice*>& OpenDevices() {
+    static std::vector<RenderDevice*> devices;
+    return devices;
+}
+
 void SetError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
@@ -67,10 +75,19 @@ bool RenderDevice::Open(const RenderDeviceConfig& config, std::string* error) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RefreshSize();
+    OpenDevices().push_back(this);
     return true;
 }
 
+void RenderDevice::TextureGoing(SDL_Texture* texture) {
+    for (RenderDevice* d : OpenDevices())
+        if (d->batchTexture_ == texture && !d->batch_.empty()) d->FlushPending();
+}
+
 void RenderDevice::Close() {
+    std::erase(OpenDevices(), this);
+    batch_.clear();
+    batchTexture_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
@@ -100,6 +117,7 @@ void RenderDevice::RefreshSize() {
 
 void RenderDevice::BeginFrame(Color clear) {
     if (!renderer_) return;
+    FlushPending();
     inFrame_ = true;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -109,8 +127,32 @@ void RenderDevice::BeginFrame(Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void RenderDevice::Batch(SDL_Texture* texture, int texels, const SDL_Vertex* triangles, int count) {
+    if (!renderer_ || count < 3) return;
+    if (!batch_.empty() && texture != batchTexture_) FlushPending();
+    batchTexture_ = texture;
+    for (int i = 0; i + 2 < count; i += 3)
+        TriangleSplitter::Append(batch_, triangles[i], triangles[i + 1], triangles[i + 2], texture ? texels : 0);
+}
+
+void RenderDevice::FlushPending() {
+    if (batch_.empty() || !renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (batchTexture_) {
+        // Tints ride on the vertex colours.
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, batch_.data(), int(batch_.size()), nullptr, 0);
+    CountDrawCalls();
+    batch_.clear();
+    batchTexture_ = nullptr;
+}
+
 void RenderDevice::EndFrame() {
     if (!renderer_) return;
+    FlushPending();
     if (!pendingShot_.empty()) {
         lastShotOk_ = Screenshot(pendingShot_);
         pendingShot_.clear();
@@ -118,6 +160,8 @@ void RenderDevice::EndFrame() {
     SDL_RenderPresent(renderer_);
     inFrame_ = false;
     ++frameIndex_;
+    lastDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
 }
 
 Vec2 RenderDevice::WindowToOutput(Vec2 p) const {
@@ -152,6 +196,7 @@ bool RenderDevice::Screenshot(const std::filesystem::path& path, std::string* er
         SetError(error, "screenshot: render device is not open");
         return false;
     }
+    FlushPending();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         SetError(error, std::string("screenshot: ") + SDL_GetError());

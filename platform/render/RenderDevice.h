@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include <SDL_render.h>
 #include <string>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 struct SDL_Surface;
 union SDL_Event;
 
@@ -48,6 +50,25 @@ public:
     bool InFrame() const { return inFrame_; }
     // Frames ended so far; caches use it to tell what was used lately.
     std::uint64_t FrameIndex() const { return frameIndex_; }
+    // Draw calls sent to SDL (geometry, copies, fills, lines): everything that
+    // draws counts itself here, so a benchmark sees what one frame cost the driver.
+    void CountDrawCalls(std::uint32_t n = 1) { drawCalls_ += n; }
+    // Textures made on this device so far (pictures, text atlas pages).
+    void CountTextureMade() { ++texturesMade_; }
+    std::uint64_t TexturesMade() const { return texturesMade_; }
+    // Draw calls of the last ended frame.
+    std::uint32_t LastFrameDrawCalls() const { return lastDrawCalls_; }
+
+    // The interface's batch: triangles (three vertices each, screen pixels)
+    // drawn with `texture` (null: plain colour) and blending, held back and sent
+    // as one SDL_RenderGeometry call for as long as the texture stays the same.
+    // `texels` is the texture's larger side, for the software rasteriser's
+    // splitting. Drawing in call order is kept: whoever draws another way, reads
+    // pixels, clips or presents calls FlushPending first.
+    void Batch(SDL_Texture* texture, int texels, const SDL_Vertex* triangles, int count);
+    void FlushPending();
+    // A texture about to be destroyed leaves every open device's batch first.
+    static void TextureGoing(SDL_Texture* texture);
 
     // Size of the drawable in pixels (may differ from the window size on high-DPI screens).
     int Width() const { return width_; }
@@ -88,6 +109,10 @@ private:
     bool inFrame_ = false;
     int width_ = 0, height_ = 0;
     std::uint64_t frameIndex_ = 0;
+    std::uint32_t drawCalls_ = 0, lastDrawCalls_ = 0;
+    std::uint64_t texturesMade_ = 0;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batch_;
     std::filesystem::path pendingShot_;
     bool lastShotOk_ = false;
 };

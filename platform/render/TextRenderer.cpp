@@ -13,6 +13,9 @@ namespace eng {
 
 namespace {
 constexpr int kMaxPixelSize = 512;
+constexpr int kPageSize = 1024;
+constexpr int kMaxPages = 2;
+constexpr int kPad = 1;  // transparent border around each text in the atlas
 
 std::uint64_t HashKey(std::string_view text, int size, bool bold, int outline, int wrap, HAlign align) {
     std::uint64_t h = 1469598103934665603ull;
@@ -44,12 +47,61 @@ TextRenderer::~TextRenderer() {
     if (ttfInit_) TTF_Quit();
 }
 
+void TextRenderer::Release(Entry& e) {
+    for (Slot* slot : {&e.fill, &e.outlineSlot})
+        if (slot->own && slot->texture) {
+            RenderDevice::TextureGoing(slot->texture);
+            SDL_DestroyTexture(slot->texture);
+            slot->texture = nullptr;
+        }
+}
+
 void TextRenderer::ClearCache() {
-    for (auto& [key, e] : entries_) {
-        if (e.fill) SDL_DestroyTexture(e.fill);
-        if (e.outlineTex) SDL_DestroyTexture(e.outlineTex);
-    }
+    for (auto& [key, e] : entries_) Release(e);
     entries_.clear();
+    WipeAtlas();
+    for (Page& p : pages_) {
+        RenderDevice::TextureGoing(p.texture);
+        SDL_DestroyTexture(p.texture);
+    }
+    pages_.clear();
+}
+
+void TextRenderer::WipeAtlas() {
+    // Whatever is still waiting to be drawn from the pages goes out first.
+    for (Page& p : pages_) {
+        RenderDevice::TextureGoing(p.texture);
+        p.shelfY = p.shelfH = p.cursorX = 0;
+    }
+}
+
+bool TextRenderer::Place(int w, int h, Slot& slot) {
+    const int pw = w + 2 * kPad, ph = h + 2 * kPad;
+    if (pw > kPageSize || ph > kPageSize) return false;
+    for (std::size_t i = 0;; ++i) {
+        if (i == pages_.size()) {
+            if (pages_.size() >= std::size_t(kMaxPages)) return false;
+            SDL_Texture* t = SDL_CreateTexture(device_.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                               kPageSize, kPageSize);
+            if (!t) return false;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            device_.CountTextureMade();
+            pages_.push_back({t, 0, 0, 0});
+        }
+        Page& p = pages_[i];
+        // Shelves of rows: a new shelf when this row is full or the text is
+        // taller than a shelf already begun.
+        if (p.cursorX + pw > kPageSize || (ph > p.shelfH && p.cursorX > 0)) {
+            p.shelfY += p.shelfH;
+            p.shelfH = 0;
+            p.cursorX = 0;
+        }
+        if (p.shelfY + ph > kPageSize) continue;
+        p.shelfH = std::max(p.shelfH, ph);
+        slot = {p.texture, false, p.cursorX + kPad, p.shelfY + kPad, kPageSize};
+        p.cursorX += pw;
+        return true;
+    }
 }
 
 TTF_Font* TextRenderer::GetFont(int size, bool bold, int outline) {
@@ -76,7 +128,7 @@ float TextRenderer::LineHeight(float pixelSize, bool bold) {
     return f ? float(TTF_FontLineSkip(f)) : 0.0f;
 }
 
-SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int& h) {
+bool TextRenderer::Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int& h, Slot& slot) {
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = nullptr;
     if (wrap > 0 || HasNewline(scratch_)) {
@@ -87,14 +139,41 @@ SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, int wrap, HAlign align, int
     } else {
         s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), white);
     }
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(device_.Renderer(), s);
+    if (!s) return false;
+    ++rasterCount_;
     w = s->w;
     h = s->h;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = c;
+        if (!s) return false;
+    }
+    bool ok = false;
+    if (Place(w, h, slot)) {
+        // Uploaded with its transparent border, which also clears what an
+        // earlier text left there.
+        const int pw = w + 2 * kPad, ph = h + 2 * kPad;
+        upload_.assign(std::size_t(pw) * std::size_t(ph), 0u);
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                     std::ptrdiff_t(y) * s->pitch);
+            std::copy(row, row + w, upload_.begin() + std::ptrdiff_t((y + kPad) * pw + kPad));
+        }
+        SDL_Rect at{slot.x - kPad, slot.y - kPad, pw, ph};
+        ok = SDL_UpdateTexture(slot.texture, &at, upload_.data(), pw * 4) == 0;
+    } else if (w > kPageSize - 2 * kPad || h > kPageSize - 2 * kPad) {
+        // Too big for any page: a texture of its own.
+        SDL_Texture* t = SDL_CreateTextureFromSurface(device_.Renderer(), s);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            device_.CountTextureMade();
+            slot = {t, true, 0, 0, std::max(w, h)};
+            ok = true;
+        }
+    }
     SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    ++rasterCount_;
-    return t;
+    return ok;
 }
 
 TextRenderer::Entry* TextRenderer::GetEntry(std::string_view text, int size, bool bold, int outline, int wrap,
@@ -113,8 +192,7 @@ TextRenderer::Entry* TextRenderer::GetEntry(std::string_view text, int size, boo
             return &e;
         }
         // A hash collision: the newcomer takes the slot.
-        if (e.fill) SDL_DestroyTexture(e.fill);
-        if (e.outlineTex) SDL_DestroyTexture(e.outlineTex);
+        Release(e);
         entries_.erase(it);
     }
     if (entries_.size() >= capacity_) Evict();
@@ -122,10 +200,24 @@ TextRenderer::Entry* TextRenderer::GetEntry(std::string_view text, int size, boo
     if (!font) return nullptr;
     scratch_.assign(text);
     Entry e;
-    e.fill = Rasterise(font, wrap, align, e.w, e.h);
-    if (!e.fill) return nullptr;
-    if (outline > 0) {
-        if (TTF_Font* of = GetFont(size, bold, outline)) e.outlineTex = Rasterise(of, wrap, align, e.ow, e.oh);
+    auto rasterise = [&] {
+        e = Entry{};
+        if (!Rasterise(font, wrap, align, e.w, e.h, e.fill)) return false;
+        if (outline > 0)
+            if (TTF_Font* of = GetFont(size, bold, outline))
+                e.hasOutline = Rasterise(of, wrap, align, e.ow, e.oh, e.outlineSlot);
+        return outline == 0 || e.hasOutline;
+    };
+    if (!rasterise()) {
+        // The atlas is full: start it again with what is drawn from now on.
+        Release(e);
+        for (auto& [k, old] : entries_) Release(old);
+        entries_.clear();
+        WipeAtlas();
+        if (!rasterise()) {
+            Release(e);
+            return nullptr;
+        }
     }
     e.text.assign(text);
     e.size = size;
@@ -145,8 +237,7 @@ void TextRenderer::Evict() {
     std::sort(order.begin(), order.end());
     for (std::size_t i = 0; i < order.size() / 2; ++i) {
         auto it = entries_.find(order[i].second);
-        if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-        if (it->second.outlineTex) SDL_DestroyTexture(it->second.outlineTex);
+        Release(it->second);
         entries_.erase(it);
     }
 }
@@ -195,23 +286,29 @@ void TextRenderer::Draw(std::string_view text, const Rect& r, const TextStyle& s
     y = std::floor(y);
     const Color c = style.color;
     // The effect fades with the text.
-    const Uint8 effectAlpha = Uint8(unsigned(style.effectColor.a) * c.a / 255u);
+    const Color effect = style.effectColor.WithAlpha(std::uint8_t(unsigned(style.effectColor.a) * c.a / 255u));
     if (style.effect == TextEffect::Shadow) {
         float d = std::max(1.0f, std::round(style.effectDistance * scale));
-        SDL_SetTextureColorMod(e->fill, style.effectColor.r, style.effectColor.g, style.effectColor.b);
-        SDL_SetTextureAlphaMod(e->fill, effectAlpha);
-        SDL_FRect dst{x + d, y + d, float(e->w), float(e->h)};
-        SDL_RenderCopyF(ren, e->fill, nullptr, &dst);
-    } else if (style.effect == TextEffect::Outline && e->outlineTex) {
-        SDL_SetTextureColorMod(e->outlineTex, style.effectColor.r, style.effectColor.g, style.effectColor.b);
-        SDL_SetTextureAlphaMod(e->outlineTex, effectAlpha);
-        SDL_FRect dst{x - float(e->outline), y - float(e->outline), float(e->ow), float(e->oh)};
-        SDL_RenderCopyF(ren, e->outlineTex, nullptr, &dst);
+        Quad(e->fill, e->w, e->h, x + d, y + d, effect);
+    } else if (style.effect == TextEffect::Outline && e->hasOutline) {
+        Quad(e->outlineSlot, e->ow, e->oh, x - float(e->outline), y - float(e->outline), effect);
     }
-    SDL_SetTextureColorMod(e->fill, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(e->fill, c.a);
-    SDL_FRect dst{x, y, float(e->w), float(e->h)};
-    SDL_RenderCopyF(ren, e->fill, nullptr, &dst);
+    Quad(e->fill, e->w, e->h, x, y, c);
+}
+
+void TextRenderer::Quad(const Slot& slot, int w, int h, float x, float y, Color c) {
+    const float k = 1.0f / float(slot.own ? 1 : kPageSize);
+    float u0 = float(slot.x) * k, v0 = float(slot.y) * k;
+    float u1 = float(slot.x + w) * k, v1 = float(slot.y + h) * k;
+    if (slot.own) {
+        u0 = v0 = 0.0f;
+        u1 = v1 = 1.0f;
+    }
+    const SDL_Color col{c.r, c.g, c.b, c.a};
+    const float x1 = x + float(w), y1 = y + float(h);
+    const SDL_Vertex tris[6] = {{{x, y}, col, {u0, v0}},   {{x1, y}, col, {u1, v0}}, {{x1, y1}, col, {u1, v1}},
+                                {{x, y}, col, {u0, v0}},   {{x1, y1}, col, {u1, v1}}, {{x, y1}, col, {u0, v1}}};
+    device_.Batch(slot.texture, slot.texels, tris, 6);
 }
 
 } // namespace eng

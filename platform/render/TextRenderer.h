@@ -38,9 +38,11 @@ struct TextStyle {
 
 // Text through SDL2_ttf with DejaVu Sans (Latin and Cyrillic). Fonts are opened
 // once per pixel size; each rasterised text (by text, size, weight, outline and
-// wrap width) is kept as a white texture and tinted when drawn, so a label that
-// does not change costs no rasterising, whatever its colour. Entries unused for a
-// while are evicted when the cache is full.
+// wrap width) is kept white in a shared atlas texture and tinted when drawn, so a
+// label that does not change costs no rasterising, whatever its colour, changing
+// text (a race clock) makes no texture, and consecutive labels go to the device's
+// batch as one draw. Entries unused for a while are evicted when the cache is
+// full; a full atlas is wiped and refilled with what is drawn next.
 class TextRenderer {
 public:
     static constexpr const char* DefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -64,6 +66,8 @@ public:
     float LineHeight(float pixelSize, bool bold = false);
 
     std::size_t CachedCount() const { return entries_.size(); }
+    // Atlas textures made so far (a page is 1024 pixels square).
+    std::size_t AtlasPages() const { return pages_.size(); }
     // Rasterisations since creation: tests and benchmarks check the cache with it.
     std::uint64_t RasterCount() const { return rasterCount_; }
     void ClearCache();
@@ -79,20 +83,36 @@ private:
         FontKey key;
         TTF_Font* font;
     };
+    // Where a rasterised text sits: an atlas page, or a texture of its own when
+    // it is too big for a page.
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        bool own = false;
+        int x = 0, y = 0;  // in the texture
+        int texels = 0;    // the texture's larger side
+    };
     struct Entry {
         std::string text;
         int size = 0, outline = 0, wrap = 0;
         bool bold = false;
         HAlign align = HAlign::Left;
-        SDL_Texture* fill = nullptr;
-        SDL_Texture* outlineTex = nullptr;
+        Slot fill, outlineSlot;
+        bool hasOutline = false;
         int w = 0, h = 0, ow = 0, oh = 0;
         std::uint64_t lastUsed = 0;
+    };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfY = 0, shelfH = 0, cursorX = 0;
     };
 
     TTF_Font* GetFont(int size, bool bold, int outline);
     Entry* GetEntry(std::string_view text, int size, bool bold, int outline, int wrap, HAlign align);
-    SDL_Texture* Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int& h);
+    bool Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int& h, Slot& slot);
+    bool Place(int w, int h, Slot& slot);
+    void Release(Entry& e);
+    void WipeAtlas();
+    void Quad(const Slot& slot, int w, int h, float x, float y, Color c);
     void Evict();
 
     RenderDevice& device_;
@@ -103,6 +123,8 @@ private:
     bool reported_ = false;
     std::vector<Font> fonts_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<Page> pages_;
+    std::vector<std::uint32_t> upload_;  // a padded copy of the text for the atlas
     std::string scratch_;  // NUL-terminated copy for SDL_ttf, capacity reused
     std::uint64_t rasterCount_ = 0;
     std::uint64_t useCounter_ = 0;

@@ -14,7 +14,9 @@ Texture::Texture(SDL_Texture* texture) : texture_(texture) {
 }
 
 Texture::~Texture() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (!texture_) return;
+    RenderDevice::TextureGoing(texture_);
+    SDL_DestroyTexture(texture_);
 }
 
 std::shared_ptr<Texture> Texture::Adopt(SDL_Texture* texture) {
@@ -44,6 +46,7 @@ std::shared_ptr<Texture> Texture::FromImage(RenderDevice& device, const Image& i
     SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Width() * 4,
                       SDL_PIXELFORMAT_ARGB8888, argb.data(), image.Width() * 4);
     SDL_UpdateTexture(t, nullptr, argb.data(), image.Width() * 4);
+    device.CountTextureMade();
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = Adopt(t);
     tex->hasAlpha_ = false;

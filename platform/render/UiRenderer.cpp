@@ -20,31 +20,40 @@ UiRenderer::UiRenderer(RenderDevice& device, TextRenderer& text) : device_(devic
 void UiRenderer::BeginFrame() {
     scaler_.SetOutputSize(device_.OutputSize());
     clips_.clear();
+    device_.FlushPending();
     if (device_.Renderer()) SDL_RenderSetClipRect(device_.Renderer(), nullptr);
 }
 
+void UiRenderer::Flush() { device_.FlushPending(); }
+
+// Everything goes to the device's batch, so neighbouring draws with the same
+// texture (the pieces of rounded panels and their shadows, plain fills) are
+// sent as one call.
 void UiRenderer::Geometry(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni) {
-    SDL_Renderer* ren = device_.Renderer();
-    if (!ren || n <= 0) return;
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
-    if (!texture) {
-        SDL_RenderGeometry(ren, nullptr, v, n, idx, ni);
-        return;
-    }
+    if (!device_.Renderer() || n <= 0) return;
     split_.clear();
-    int texels = std::max(texture->Width(), texture->Height());
-    for (int i = 0; i + 2 < ni; i += 3) TriangleSplitter::Append(split_, v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texels);
-    SDL_RenderGeometry(ren, texture->Handle(), split_.data(), int(split_.size()), nullptr, 0);
+    for (int i = 0; i + 2 < ni; i += 3) {
+        if (idx[i] < 0 || idx[i] >= n || idx[i + 1] < 0 || idx[i + 1] >= n || idx[i + 2] < 0 || idx[i + 2] >= n) continue;
+        split_.insert(split_.end(), {v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]});
+    }
+    device_.Batch(texture ? texture->Handle() : nullptr, texture ? std::max(texture->Width(), texture->Height()) : 0,
+                  split_.data(), int(split_.size()));
+}
+
+void UiRenderer::Quad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c) {
+    const SDL_Vertex tris[6] = {V(p[0], c, uv[0]), V(p[1], c, uv[1]), V(p[2], c, uv[2]),
+                                V(p[0], c, uv[0]), V(p[2], c, uv[2]), V(p[3], c, uv[3])};
+    device_.Batch(texture ? texture->Handle() : nullptr, texture ? std::max(texture->Width(), texture->Height()) : 0,
+                  tris, 6);
 }
 
 void UiRenderer::FillRect(const Rect& r, Color c) {
-    SDL_Renderer* ren = device_.Renderer();
-    if (!ren || c.a == 0) return;
+    if (!device_.Renderer() || c.a == 0) return;
     Rect p = scaler_.ToPixels(r);
-    SDL_FRect f{p.x, p.y, p.w, p.h};
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(ren, &f);
+    if (p.w <= 0.0f || p.h <= 0.0f) return;
+    const Vec2 q[4] = {{p.x, p.y}, {p.x + p.w, p.y}, {p.x + p.w, p.y + p.h}, {p.x, p.y + p.h}};
+    const Vec2 uv[4] = {};
+    Quad(nullptr, q, uv, c);
 }
 
 void UiRenderer::DrawRectOutline(const Rect& r, Color c, float t) {
@@ -87,9 +96,11 @@ void UiRenderer::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
     Vec2 pa = scaler_.ToPixels(a), pb = scaler_.ToPixels(b);
     float t = thickness * scaler_.Scale();
     if (t <= 1.0f) {
+        device_.FlushPending();
         SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
         SDL_RenderDrawLineF(ren, pa.x, pa.y, pb.x, pb.y);
+        device_.CountDrawCalls();
         return;
     }
     Vec2 n = Perp((pb - pa).Normalized()) * (t * 0.5f);
@@ -113,36 +124,27 @@ void UiRenderer::DrawImage(const Texture* texture, const Rect& r, Color tint, co
             p = {p.x + (p.w - w) * 0.5f, p.y, w, p.h};
         }
     }
-    if (!texture) {
-        if (o.angle == 0.0f) {
-            SDL_FRect f{p.x, p.y, p.w, p.h};
-            SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(ren, tint.r, tint.g, tint.b, tint.a);
-            SDL_RenderFillRectF(ren, &f);
-            return;
-        }
+    if (p.w <= 0.0f || p.h <= 0.0f) return;
+    Vec2 q[4] = {{p.x, p.y}, {p.x + p.w, p.y}, {p.x + p.w, p.y + p.h}, {p.x, p.y + p.h}};
+    if (o.angle != 0.0f) {
+        // Clockwise on screen about the rectangle's centre.
         Vec2 c = p.Center();
-        Vec2 corners[4] = {{p.x, p.y}, {p.x + p.w, p.y}, {p.x + p.w, p.y + p.h}, {p.x, p.y + p.h}};
-        SDL_Vertex q[4];
-        for (int i = 0; i < 4; ++i) q[i] = V(c + Rotate(corners[i] - c, o.angle), tint);
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        Geometry(nullptr, q, 4, idx, 6);
-        return;
+        for (Vec2& v : q) v = c + Rotate(v - c, o.angle);
     }
-    SDL_Texture* t = texture->Handle();
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
-    float tw = float(texture->Width()), th = float(texture->Height());
-    SDL_Rect src{int(std::lround(o.uv.x * tw)), int(std::lround(o.uv.y * th)), int(std::lround(o.uv.w * tw)),
-                 int(std::lround(o.uv.h * th))};
-    SDL_FRect dst{p.x, p.y, p.w, p.h};
-    int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (o.angle != 0.0f || flip)
-        SDL_RenderCopyExF(ren, t, &src, &dst, o.angle, nullptr, SDL_RendererFlip(flip));
-    else
-        SDL_RenderCopyF(ren, t, &src, &dst);
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    Vec2 uv[4] = {};
+    if (texture) {
+        // The whole texels the picture's part covers.
+        float tw = float(texture->Width()), th = float(texture->Height());
+        float u0 = std::lround(o.uv.x * tw) / tw, v0 = std::lround(o.uv.y * th) / th;
+        float u1 = u0 + std::lround(o.uv.w * tw) / tw, v1 = v0 + std::lround(o.uv.h * th) / th;
+        if (o.flipX) std::swap(u0, u1);
+        if (o.flipY) std::swap(v0, v1);
+        uv[0] = {u0, v0};
+        uv[1] = {u1, v0};
+        uv[2] = {u1, v1};
+        uv[3] = {u0, v1};
+    }
+    Quad(texture, q, uv, tint);
 }
 
 void UiRenderer::DrawImageFilled(const Texture* texture, const Rect& r, Color tint, FillMethod method,
@@ -154,10 +156,6 @@ void UiRenderer::DrawImageFilled(const Texture* texture, const Rect& r, Color ti
         return;
     }
     Rect p = scaler_.ToPixels(r);
-    if (texture) {
-        SDL_SetTextureColorMod(texture->Handle(), 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture->Handle(), 255);
-    }
     // uv of a pixel point inside the rect.
     auto uvAt = [&](Vec2 q) { return Vec2{(q.x - p.x) / p.w, (q.y - p.y) / p.h}; };
     verts_.clear();
@@ -248,18 +246,17 @@ void UiRenderer::DrawImageSliced(const Texture* texture, const Rect& r, Color ti
     const int sy[4] = {0, st, th - sb, th};
     const float dx[4] = {p.x, p.x + l, p.x + p.w - rr, p.x + p.w};
     const float dy[4] = {p.y, p.y + t, p.y + p.h - bb, p.y + p.h};
-    SDL_Texture* tex = texture->Handle();
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
+    const float itw = 1.0f / float(tw), ith = 1.0f / float(th);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-            SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) continue;
-            SDL_RenderCopyF(ren, tex, &src, &dst);
+            if (sx[i + 1] - sx[i] <= 0 || sy[j + 1] - sy[j] <= 0 || dx[i + 1] - dx[i] <= 0.0f || dy[j + 1] - dy[j] <= 0.0f)
+                continue;
+            const Vec2 q[4] = {{dx[i], dy[j]}, {dx[i + 1], dy[j]}, {dx[i + 1], dy[j + 1]}, {dx[i], dy[j + 1]}};
+            const float u0 = float(sx[i]) * itw, u1 = float(sx[i + 1]) * itw;
+            const float v0 = float(sy[j]) * ith, v1 = float(sy[j + 1]) * ith;
+            const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            Quad(texture, q, uv, tint);
         }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
 }
 
 void UiRenderer::DrawText(std::string_view text, const Rect& r, const TextStyle& style) {
@@ -274,6 +271,7 @@ Vec2 UiRenderer::MeasureText(std::string_view text, float size, bool bold, float
 void UiRenderer::ApplyClip() {
     SDL_Renderer* ren = device_.Renderer();
     if (!ren) return;
+    device_.FlushPending();
     if (clips_.empty())
         SDL_RenderSetClipRect(ren, nullptr);
     else

@@ -35,8 +35,9 @@ struct SliceBorders {
 };
 
 // The 2D drawing the UI components use, in canvas units (see CanvasScaler;
-// with the default scaler a canvas unit is a pixel). Draws straight to the
-// device, in call order, on top of the world.
+// with the default scaler a canvas unit is a pixel). Draws in call order, on top
+// of the world, through the device's batch: neighbouring draws that share a
+// texture become one draw call.
 class UiRenderer {
 public:
     UiRenderer(RenderDevice& device, TextRenderer& text);
@@ -64,6 +65,9 @@ public:
     void DrawText(std::string_view text, const Rect& r, const TextStyle& style);
     Vec2 MeasureText(std::string_view text, float size, bool bold = false, float wrapWidth = 0.0f);
 
+    // Sends what is batched (the device presents and reads pixels with it anyway).
+    void Flush();
+
     // Clipping (scroll views); nested clips intersect.
     void PushClip(const Rect& r);
     void PopClip();
@@ -71,6 +75,8 @@ public:
 private:
     void ApplyClip();
     void Geometry(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni);
+    // Corners top-left, top-right, bottom-right, bottom-left.
+    void Quad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c);
 
     RenderDevice& device_;
     TextRenderer& text_;

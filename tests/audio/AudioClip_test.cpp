@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -69,3 +71,35 @@ TEST(AudioClip, SavesAPlayableWaveFile) {
 }
 
 } // namespace
+
+TEST(AudioClip, DeferredIsMadeOnceAndHeldToItsLength) {
+    struct Case {
+        std::size_t declared;
+        std::vector<std::int16_t> made;
+        std::vector<std::int16_t> expected;
+    };
+    const Case cases[] = {
+        {3, {1, 2, 3}, {1, 2, 3}},
+        {4, {1, 2}, {1, 2, 0, 0}},  // short: padded with silence
+        {2, {1, 2, 3}, {1, 2}},     // long: cut
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        auto clip = eng::AudioClip::Deferred("d", c.declared, 8000, [&] {
+            ++calls;
+            return c.made;
+        });
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->SampleCount(), c.declared);
+        EXPECT_EQ(calls, 0);
+        auto s = clip->Samples();
+        clip->Samples();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(std::vector<std::int16_t>(s.begin(), s.end()), c.expected);
+    }
+    std::string error;
+    EXPECT_EQ(eng::AudioClip::Deferred("none", 0, 8000, [] { return std::vector<std::int16_t>(); }, &error), nullptr);
+    EXPECT_NE(error.find("no samples"), std::string::npos) << error;
+    EXPECT_EQ(eng::AudioClip::Deferred("nomaker", 10, 8000, nullptr, &error), nullptr);
+    EXPECT_EQ(eng::AudioClip::Deferred("rate", 10, 10, [] { return std::vector<std::int16_t>(); }, &error), nullptr);
+}

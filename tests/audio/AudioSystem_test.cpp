@@ -193,3 +193,34 @@ TEST(AudioSystemSilent, WorldTearsDownWithSoundsPlaying) {
 }
 
 } // namespace
+
+namespace {
+
+class AudioSystemClipsTest : public AudioWorldTest {};
+
+// Nothing is heard on either of these devices (the null driver, the silent
+// device), so playing the synthesised clips must not make them; their playback
+// still lasts as long as the clip.
+TEST_P(AudioSystemClipsTest, PlayingWhereNothingIsHeardMakesNoClip) {
+    SoundSource& engine = Source("Engine", "EngineIdle");
+    engine.SetLoop(true);
+    engine.Play();
+    SoundSource& lights = Source("Lights", "StartBeep");
+    lights.Play();
+    audio().PlayOneShot("HitBig");
+    Frames(1, 0.05f);
+    EXPECT_TRUE(engine.isPlaying());
+    EXPECT_TRUE(lights.isPlaying());
+    Frames(3, 0.1f);
+    EXPECT_FALSE(lights.isPlaying()) << "a 0.18 s beep ended";
+    EXPECT_TRUE(engine.isPlaying());
+    for (const auto& [name, clip] : audio().Clips()) {
+        if (name == "Tone" || name == "Blip") continue;  // the fixture's own, made by hand
+        EXPECT_FALSE(clip->IsMade()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AudioSystemClipsTest, testing::Values(Backend::OpenAL, Backend::Silent),
+                         audiotest::BackendName);
+
+} // namespace

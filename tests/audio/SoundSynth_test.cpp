@@ -190,3 +190,27 @@ TEST(SoundSynth, RecipesAreDeterministic) {
 }
 
 } // namespace
+
+namespace {
+
+// The game holds the deferred forms: each must be the recipe's clip exactly,
+// length known before it is made, and made only when its samples are asked for.
+TEST(SoundSynth, DeferredClipsAreTheRecipesMadeOnFirstNeed) {
+    const auto deferred = SoundSynth::DeferredDefaultClips();
+    ASSERT_EQ(deferred.size(), Clips().size());
+    for (const auto& [name, eager] : Clips()) {
+        ASSERT_TRUE(deferred.contains(name)) << name;
+        const eng::AudioClip& d = *deferred.at(name);
+        EXPECT_FALSE(d.IsMade()) << name;
+        EXPECT_EQ(d.SampleCount(), eager->SampleCount()) << name;
+        EXPECT_EQ(d.SampleRate(), eager->SampleRate()) << name;
+        EXPECT_FLOAT_EQ(d.Length(), eager->Length()) << name;
+        EXPECT_FALSE(d.IsMade()) << name << ": asking the length made it";
+        const auto a = d.Samples();
+        const auto b = eager->Samples();
+        EXPECT_TRUE(d.IsMade()) << name;
+        EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << name;
+    }
+}
+
+} // namespace

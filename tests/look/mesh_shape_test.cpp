@@ -137,3 +137,21 @@ TEST(MaterialDesc, PropertiesByTheKindOfTheirValue) {
         EXPECT_FALSE(why.empty()) << bad;
     }
 }
+
+// A track of tens of thousands of short pieces is one mesh grown by appends:
+// its storage must grow geometrically (a handful of moves), not once per append.
+TEST(MeshAppend, ManySmallAppendsGrowTheStorageGeometrically) {
+    eng::Mesh piece = eng::Mesh::Quad({1.0f, 1.0f});
+    eng::Mesh track;
+    int moves = 0;
+    const eng::Vertex* where = nullptr;
+    const int pieces = 40000;
+    for (int i = 0; i < pieces; ++i) {
+        track.Append(piece, eng::Mat4::Translate({float(i), 0.0f, 0.0f}));
+        if (track.vertices.data() != where) ++moves, where = track.vertices.data();
+    }
+    EXPECT_EQ(track.TriangleCount(), std::size_t(pieces) * 2);
+    EXPECT_LE(moves, 40) << "storage moved on " << moves << " of " << pieces << " appends";
+    EXPECT_EQ(track.vertices.back().position.x, float(pieces - 1) + 0.5f);
+    EXPECT_EQ(track.indices.back(), std::uint32_t(track.vertices.size() - 1));
+}
