@@ -9,6 +9,9 @@
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
 #include "garage/CarGrID.h"
+#include "garage/CarLvl.h"
+#include "garage/UpgradeInfo.h"
+#include "garage/UpgradePrice.h"
 #include "garage/ShowroomCar.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
@@ -78,7 +81,7 @@ void NavigationS::Start() {
     CU = CarUpgrades::Instance();
     NexCarRimSet();
     CoinsUpdate();
-    eng::Links::Call(world, "CarLvl", "UpdateCarLevel");
+    RefreshUpgrades();
 }
 
 void NavigationS::ShowInterstitial() const {
@@ -116,6 +119,7 @@ void NavigationS::NextCar() {
     ShowCar(CurrentViewCar);
     CurrentIDcar = ShownCarId();
     NexCarRimSet();
+    RefreshUpgrades();
 }
 
 void NavigationS::PrevCar() {
@@ -128,6 +132,7 @@ void NavigationS::PrevCar() {
     ShowCar(CurrentViewCar);
     CurrentIDcar = ShownCarId();
     NexCarRimSet();
+    RefreshUpgrades();
 }
 
 void NavigationS::NexCarRimSet() {
@@ -220,6 +225,105 @@ void NavigationS::StarLevel() {
     }
 }
 
+eng::Text* NavigationS::PriceLabel(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EnginePrice;
+    case UpgradeKind::Accel: return AccelPrice;
+    case UpgradeKind::Suspention: return SuspentionPrice;
+    case UpgradeKind::Wheels: return WheelsPrice;
+    }
+    return nullptr;
+}
+
+eng::Text* NavigationS::LevelLabel(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EngineUpd;
+    case UpgradeKind::Accel: return AccelUpd;
+    case UpgradeKind::Suspention: return SuspentionUpd;
+    case UpgradeKind::Wheels: return WheelsUpd;
+    }
+    return nullptr;
+}
+
+eng::GameObject* NavigationS::MaxMarker(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EngineMax;
+    case UpgradeKind::Accel: return AccelMax;
+    case UpgradeKind::Suspention: return SuspentionMax;
+    case UpgradeKind::Wheels: return WheelsMax;
+    }
+    return nullptr;
+}
+
+eng::GameObject* NavigationS::BuyWindow(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EngineUW;
+    case UpgradeKind::Accel: return AccelUW;
+    case UpgradeKind::Suspention: return SuspentionUW;
+    case UpgradeKind::Wheels: return WheelsUW;
+    }
+    return nullptr;
+}
+
+void NavigationS::BuyUpgrade(UpgradeKind kind) {
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    const core::Key levelKey = garage_keys::UpgradeLevel(kind, car);
+    const core::Key priceKey = garage_keys::UpgradePrice(kind, car);
+    const int level = prefs.GetInt(levelKey);
+    if (level > kMaxUpgradeLevel - 1) return; // at the top: not even a sound
+    const int price = prefs.GetInt(priceKey);
+    const int coins = prefs.GetInt(garage_keys::kCoins);
+    if (coins < price) {
+        OpenShop();
+        PlaySound("ClickPlay", "Click");
+        return;
+    }
+    ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
+    ReportDeed(1, core::MissionType::BuyUpgrate, core::MissionCountType::Any);
+    prefs.SetInt(garage_keys::kCoins, coins - price);
+    // A hand-edited negative level still climbs one step at a time.
+    const int reached = level + 1;
+    prefs.SetInt(levelKey, reached);
+    prefs.SetInt(priceKey, NextUpgradePrice(price, reached));
+    Show(BuyWindow(kind), false);
+    PlaySound("UpgradePlay", "BuyUpgrade");
+    PriceUpdate();
+    CoinsUpdate();
+    if (CarLvl* lvl = CarLvl::Find()) lvl->UpdateUpgradeScreen();
+}
+
+void NavigationS::RefreshUpgrades() {
+    PriceUpdate();
+    if (CarLvl* lvl = CarLvl::Find()) {
+        lvl->UpdateCarLevel();
+        lvl->UpdateUpgradeScreen();
+    }
+}
+
+void NavigationS::PriceUpdate() {
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    for (int k = 0; k < kUpgradeKinds; ++k) {
+        const auto kind = UpgradeKind(k);
+        const int level = prefs.GetInt(garage_keys::UpgradeLevel(kind, car));
+        // Levels past the top only come from a damaged store; they show as the top.
+        const bool top = level >= kMaxUpgradeLevel;
+        Show(MaxMarker(kind), top);
+        if (eng::Text* price = PriceLabel(kind))
+            price->text = top ? " " : core::NumberText(prefs.GetInt(garage_keys::UpgradePrice(kind, car)));
+        if (eng::Text* label = LevelLabel(kind)) label->text = top ? "" : core::NumberText(level) + "/10";
+    }
+    for (UpgradeInfo* info : gameObject().world().FindObjectsOfType<UpgradeInfo>(true)) info->Refresh(car);
+}
+
+void NavigationS::OpenUpdateWindow(int w) {
+    if (w < 0 || w >= kUpgradeKinds) return;
+    const auto kind = UpgradeKind(w);
+    if (core::Prefs().GetInt(garage_keys::UpgradeLevel(kind, ShownCarId())) <= kMaxUpgradeLevel - 1)
+        Show(BuyWindow(kind), true);
+}
+
 } // namespace game
 
 using game::NavigationS;
@@ -249,4 +353,26 @@ CREST_COMPONENT(NavigationS) {
     t.Op("ShopOpen", &NavigationS::ShopOpen);
     t.Op("StarLevel", &NavigationS::StarLevel);
     t.Op("NexCarRimSet", &NavigationS::NexCarRimSet);
+    t.Field("EnginePrice", &NavigationS::EnginePrice);
+    t.Field("SuspentionPrice", &NavigationS::SuspentionPrice);
+    t.Field("WheelsPrice", &NavigationS::WheelsPrice);
+    t.Field("AccelPrice", &NavigationS::AccelPrice);
+    t.Field("EngineUpd", &NavigationS::EngineUpd);
+    t.Field("SuspentionUpd", &NavigationS::SuspentionUpd);
+    t.Field("WheelsUpd", &NavigationS::WheelsUpd);
+    t.Field("AccelUpd", &NavigationS::AccelUpd);
+    t.Field("EngineMax", &NavigationS::EngineMax);
+    t.Field("SuspentionMax", &NavigationS::SuspentionMax);
+    t.Field("WheelsMax", &NavigationS::WheelsMax);
+    t.Field("AccelMax", &NavigationS::AccelMax);
+    t.Field("EngineUW", &NavigationS::EngineUW);
+    t.Field("SuspentionUW", &NavigationS::SuspentionUW);
+    t.Field("WheelsUW", &NavigationS::WheelsUW);
+    t.Field("AccelUW", &NavigationS::AccelUW);
+    t.Op("BuyEngine", &NavigationS::BuyEngine);
+    t.Op("BuySuspension", &NavigationS::BuySuspension);
+    t.Op("BuyWheels", &NavigationS::BuyWheels);
+    t.Op("BuyAccel", &NavigationS::BuyAccel);
+    t.Op("PriceUpdate", &NavigationS::PriceUpdate);
+    t.Op("OpenUpdateWindow", &NavigationS::OpenUpdateWindow);
 }

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "garage/GarageKeys.h"
 #include "platform/Component.h"
 #include "platform/Reflect.h"
 
@@ -33,6 +34,24 @@ public:
     eng::Text* Coins = nullptr;
     CarUpgrades* CU = nullptr;                  // the run's upgrade table, found at start
 
+    // The upgrade panel, one of each per kind.
+    eng::Text* EnginePrice = nullptr;           // price of the next level
+    eng::Text* SuspentionPrice = nullptr;
+    eng::Text* WheelsPrice = nullptr;
+    eng::Text* AccelPrice = nullptr;
+    eng::Text* EngineUpd = nullptr;             // the level followed by "/10"
+    eng::Text* SuspentionUpd = nullptr;
+    eng::Text* WheelsUpd = nullptr;
+    eng::Text* AccelUpd = nullptr;
+    eng::GameObject* EngineMax = nullptr;       // shown at level 10
+    eng::GameObject* SuspentionMax = nullptr;
+    eng::GameObject* WheelsMax = nullptr;
+    eng::GameObject* AccelMax = nullptr;
+    eng::GameObject* EngineUW = nullptr;        // the buy window of the kind
+    eng::GameObject* SuspentionUW = nullptr;
+    eng::GameObject* WheelsUW = nullptr;
+    eng::GameObject* AccelUW = nullptr;
+
     void Awake() override;
     void Start() override;
 
@@ -48,6 +67,14 @@ public:
     void StarLevel();
     void NexCarRimSet();
 
+    void BuyEngine() { BuyUpgrade(UpgradeKind::Engine); }
+    void BuySuspension() { BuyUpgrade(UpgradeKind::Suspention); }
+    void BuyWheels() { BuyUpgrade(UpgradeKind::Wheels); }
+    void BuyAccel() { BuyUpgrade(UpgradeKind::Accel); }
+    void PriceUpdate();
+    // w: 0 engine, 1 acceleration, 2 suspension, 3 wheels.
+    void OpenUpdateWindow(int w);
+
     // The showroom car instance (tagged "CarMenu"), or nullptr.
     eng::GameObject* showroomCar() const { return showroom_; }
 
@@ -62,6 +89,13 @@ private:
     void ShowCar(int position);
     int ShownCarId() const;
     void TellDailyMissionsCar() const;
+    void BuyUpgrade(UpgradeKind kind);
+    // The upgrade panel and the car level for the car now on show.
+    void RefreshUpgrades();
+    eng::Text* PriceLabel(UpgradeKind kind) const;
+    eng::Text* LevelLabel(UpgradeKind kind) const;
+    eng::GameObject* MaxMarker(UpgradeKind kind) const;
+    eng::GameObject* BuyWindow(UpgradeKind kind) const;
 
     eng::GameObject* showroom_ = nullptr;
 };

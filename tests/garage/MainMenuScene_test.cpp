@@ -93,7 +93,8 @@ TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
         EXPECT_GE(lc->Reward, 100);
         EXPECT_LE(lc->Reward, 300);
     }
-    EXPECT_EQ(nav->MenuPanel.size(), 2u);
+    ASSERT_EQ(nav->MenuPanel.size(), 3u);
+    EXPECT_EQ(nav->MenuPanel[2]->name, "UpgradePanel");
     EXPECT_EQ(store.GetInt("CarPrice1"), 900); // seeded from the car table
     EXPECT_EQ(store.GetInt("EnginePrice0"), 100);
 }

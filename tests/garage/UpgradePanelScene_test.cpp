@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SaveStore.h"
+#include "garage/CarLvl.h"
+#include "platform/SceneLoader.h"
+#include "platform/World.h"
+#include "platform/i18n/LocalizedText.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+// The shipped garage's upgrade panel, used through its buttons.
+class UpgradePanelScene : public ::testing::Test {
+protected:
+    void SetUp() override { core::SaveStore::SetCurrent(&store); }
+    void TearDown() override { core::SaveStore::SetCurrent(nullptr); }
+
+    void Load() {
+        std::vector<std::string> scenes;
+        std::string error;
+        ASSERT_TRUE(world.loader().ReadBuildList(scenes, error)) << error;
+        world.SetBuildList(scenes);
+        ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+        Frame();
+    }
+    void Frame() { world.Frame(1.0f / 60.0f); }
+    void Click(const std::string& name) {
+        eng::GameObject* o = world.Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        std::string error;
+        ASSERT_TRUE(ui.Click(*o, error)) << name << ": " << error;
+        Frame();
+    }
+    bool Active(const std::string& name) const {
+        eng::GameObject* o = world.FindIncludingInactive(name);
+        return o && o->activeInHierarchy();
+    }
+    std::string TextOf(const std::string& name) const {
+        eng::GameObject* o = world.FindIncludingInactive(name);
+        eng::Text* t = o ? o->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+
+    core::SaveStore store;
+    eng::World world;
+    eng::UISystem& ui = world.System<eng::UISystem>();
+};
+
+TEST_F(UpgradePanelScene, BuyingAnEngineLevelThroughTheWindow) {
+    store.SetInt("Tutorial", 1);
+    store.SetInt("tutorialUpgrade", 1);
+    store.SetInt("Coins", 5000);
+    store.SetInt("EnginePrice0", 1000);
+    store.SetInt("CarLvl0", 3); // car level 1 with the shipped thresholds
+    Load();
+    ASSERT_FALSE(Active("UpgradePanel"));
+    Click("UpgradeButton");
+    ASSERT_TRUE(Active("UpgradePanel"));
+    EXPECT_FALSE(Active("GaragePanel"));
+    EXPECT_EQ(TextOf("CarLvlNum"), "1");
+    EXPECT_EQ(TextOf("EngineLevel"), "0/10");
+    EXPECT_EQ(TextOf("EnginePrice"), "1,000");
+    EXPECT_TRUE(Active("EngineButton"));
+
+    Click("EngineButton");
+    ASSERT_TRUE(Active("EngineUW"));
+    EXPECT_EQ(TextOf("EngineWinPrice"), "1,000");
+    Click("EngineWinBuy");
+    EXPECT_FALSE(Active("EngineUW"));
+    EXPECT_EQ(store.GetInt("EngineU0"), 1);
+    EXPECT_EQ(store.GetInt("Coins"), 4000);
+    EXPECT_EQ(store.GetInt("EnginePrice0"), 2000);
+    EXPECT_EQ(TextOf("EngineLevel"), "1/10");
+    EXPECT_EQ(TextOf("CoinsLabel"), "4,000");
+    // Car level 1 reached: the engine locks and says what opens it.
+    EXPECT_FALSE(Active("EngineButton"));
+    EXPECT_TRUE(Active("EngineLock"));
+    auto* lock = world.Find("EngineLockText")->GetComponent<eng::LocalizedText>();
+    EXPECT_EQ(lock->arguments, (std::vector<std::string>{"2"}));
+
+    Click("UpgradeBack");
+    EXPECT_TRUE(Active("GaragePanel"));
+    EXPECT_FALSE(Active("UpgradePanel"));
+}
+
+TEST_F(UpgradePanelScene, TheFirstVisitShowsTheUpgradeHintUntilClosedForGood) {
+    store.SetInt("Tutorial", 1);
+    Load();
+    Click("UpgradeButton");
+    EXPECT_TRUE(Active("TutorialScreen"));
+    Click("TutorialScreenOK");
+    EXPECT_FALSE(Active("TutorialScreen"));
+    EXPECT_EQ(store.GetInt("tutorialUpgrade"), 1);
+    Click("UpgradeBack");
+    Click("UpgradeButton");
+    EXPECT_FALSE(Active("TutorialScreen"));
+}
