@@ -5,7 +5,7 @@
 #include "core/SaveStore.h"
 #include "daily/DailyMissionsManager.h"
 #include "progression/CarDependIcons.h"
-#include "garage/CarLook.h"
+#include "garage/ColorCahnger.h"
 #include "garage/NavigationS.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
@@ -195,7 +195,7 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
 
     eng::GameObject* showroom = world.FindWithTag("CarMenu");
     ASSERT_NE(showroom, nullptr);
-    auto* look = showroom->GetComponentInChildren<game::CarLook>(true);
+    auto* look = showroom->GetComponentInChildren<game::ColorCahnger>(true);
     ASSERT_NE(look, nullptr);
     ASSERT_FALSE(look->Zone1.empty());
     auto* paint = look->Zone1.front().get() ? look->Zone1.front().get()->GetComponentInChildren<eng::Renderer>(true)
