@@ -10,6 +10,8 @@
 #include "daily/DailyMissionsManager.h"
 #include "garage/CarGrID.h"
 #include "garage/CarLvl.h"
+#include "garage/ColorCahnger.h"
+#include "garage/ColorPalete.h"
 #include "garage/UpgradeInfo.h"
 #include "garage/UpgradePrice.h"
 #include "garage/ShowroomCar.h"
@@ -26,6 +28,8 @@ namespace game {
 
 namespace {
 constexpr int kAdsEvery = 5; // garage arrivals per interstitial
+constexpr int kPaintPrice = 500; // per zone
+constexpr int kTintPrice = 250;
 
 void Show(eng::GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -40,6 +44,7 @@ NavigationS* NavigationS::Find() {
 void NavigationS::Awake() {
     auto& prefs = core::Prefs();
     core::keys::SetCarOwned(0, prefs); // the first car is always owned
+    if (!CP) CP = gameObject().GetComponent<ColorPalete>();
     int chosen = core::keys::CurrentCar(prefs);
     if (chosen < 0 || chosen >= int(CarsMenu.size())) {
         // Only a damaged or hand-edited store gets here; show the first car and
@@ -324,6 +329,123 @@ void NavigationS::OpenUpdateWindow(int w) {
         Show(BuyWindow(kind), true);
 }
 
+ColorCahnger* NavigationS::ShowroomLook() const {
+    return showroom_ ? showroom_->GetComponentInChildren<ColorCahnger>(true) : nullptr;
+}
+
+eng::Color NavigationS::Palette(int index) const {
+    return CP ? CP->Color(index) : ColorPalete::At(ColorPalete::Current(), index);
+}
+
+int NavigationS::ShownTint() const {
+    const core::Key key = garage_keys::TintColor(ShownCarId());
+    return core::Prefs().HasKey(key) ? core::Prefs().GetInt(key) : ColorCahnger::kDefaultTint;
+}
+
+bool NavigationS::CanPay(int price) {
+    if (core::Prefs().GetInt(garage_keys::kCoins) >= price) return true;
+    PlaySound("ClickPlay", "Click");
+    OpenShop();
+    return false;
+}
+
+void NavigationS::PaintOpen() {
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    CurrentColor1 = prefs.GetInt(garage_keys::CarColor(1, car));
+    CurrentColor2 = prefs.GetInt(garage_keys::CarColor(2, car));
+    SelectedColor = 1;
+    // What the car shows, so that a purchase without a preview buys nothing.
+    CurrentViewColor = CurrentColor1;
+    const ColorCahnger* look = ShowroomLook();
+    Show(Color1Selected, true);
+    Show(Color2Selected, false);
+    Show(Color2Button, look && look->MaterialSize >= 2);
+}
+
+void NavigationS::SelectColor(int ColorNum) {
+    ColorCahnger* look = ShowroomLook();
+    if (ColorNum == 1) {
+        SelectedColor = 1;
+        CurrentViewColor = CurrentColor1;
+        Show(Color1Selected, true);
+        Show(Color2Selected, false);
+        if (look) look->SetZone2Color(CurrentColor2);
+    } else if (ColorNum == 2) {
+        SelectedColor = 2;
+        CurrentViewColor = CurrentColor2;
+        Show(Color1Selected, false);
+        Show(Color2Selected, true);
+        if (look) look->SetZone1Color(CurrentColor1);
+    }
+}
+
+void NavigationS::ChangeColor(int ColorNum) {
+    ColorCahnger* look = ShowroomLook();
+    if (look) {
+        if (SelectedColor == 2)
+            look->SetZone2Color(ColorNum);
+        else
+            look->SetZone1Color(ColorNum);
+    }
+    CurrentViewColor = ColorNum;
+}
+
+void NavigationS::BuyColor() {
+    if (!CanPay(kPaintPrice)) return;
+    auto& prefs = core::Prefs();
+    const int zone = SelectedColor == 2 ? 2 : 1;
+    const core::Key key = garage_keys::CarColor(zone, ShownCarId());
+    if (CurrentViewColor != prefs.GetInt(key)) {
+        ReportDeed(kPaintPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        ReportDeed(1, core::MissionType::PaintCar, core::MissionCountType::Car);
+        prefs.SetInt(garage_keys::kCoins, prefs.GetInt(garage_keys::kCoins) - kPaintPrice);
+        prefs.SetInt(key, CurrentViewColor);
+        (zone == 2 ? CurrentColor2 : CurrentColor1) = CurrentViewColor;
+    }
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::PaintClose() {
+    ColorCahnger* look = ShowroomLook();
+    if (!look) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    look->M1.SetMainColor(Palette(prefs.GetInt(garage_keys::CarColor(1, car))));
+    look->M2.SetMainColor(Palette(prefs.GetInt(garage_keys::CarColor(2, car))));
+    const eng::Color top = Palette(prefs.GetInt(garage_keys::VinilTopColor(car)));
+    const eng::Color side = Palette(prefs.GetInt(garage_keys::VinilSideColor(car)));
+    for (eng::Material* m : {&look->M1, &look->M2}) {
+        m->SetColor(ColorCahnger::TopDecColor, top);
+        m->SetColor(ColorCahnger::SideColor, side);
+    }
+    look->Tint.SetMainColor(Palette(ShownTint()));
+    look->Apply();
+}
+
+void NavigationS::TintOpen() { TintColorSelected = ShownTint(); }
+
+void NavigationS::TintColor(int ColorID) {
+    TintColorSelected = ColorID;
+    if (ColorCahnger* look = ShowroomLook()) look->SetTint(ColorID);
+}
+
+void NavigationS::TintColorBuy() {
+    if (!CanPay(kTintPrice)) return;
+    // Compared with the tint the windows show: a car that never bought one
+    // shows the default, and any other colour is a real purchase.
+    if (TintColorSelected != ShownTint()) {
+        auto& prefs = core::Prefs();
+        ReportDeed(kTintPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        ReportDeed(1, core::MissionType::BuyTint, core::MissionCountType::Car);
+        prefs.SetInt(garage_keys::kCoins, prefs.GetInt(garage_keys::kCoins) - kTintPrice);
+        prefs.SetInt(garage_keys::TintColor(ShownCarId()), TintColorSelected);
+    }
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
 } // namespace game
 
 using game::NavigationS;
@@ -375,4 +497,21 @@ CREST_COMPONENT(NavigationS) {
     t.Op("BuyAccel", &NavigationS::BuyAccel);
     t.Op("PriceUpdate", &NavigationS::PriceUpdate);
     t.Op("OpenUpdateWindow", &NavigationS::OpenUpdateWindow);
+    t.Field("CP", &NavigationS::CP);
+    t.Field("Color1Selected", &NavigationS::Color1Selected);
+    t.Field("Color2Selected", &NavigationS::Color2Selected);
+    t.Field("Color2Button", &NavigationS::Color2Button);
+    t.Field("CurrentColor1", &NavigationS::CurrentColor1);
+    t.Field("CurrentColor2", &NavigationS::CurrentColor2);
+    t.Field("SelectedColor", &NavigationS::SelectedColor);
+    t.Field("CurrentViewColor", &NavigationS::CurrentViewColor);
+    t.Field("TintColorSelected", &NavigationS::TintColorSelected);
+    t.Op("PaintOpen", &NavigationS::PaintOpen);
+    t.Op("SelectColor", &NavigationS::SelectColor);
+    t.Op("ChangeColor", &NavigationS::ChangeColor);
+    t.Op("BuyColor", &NavigationS::BuyColor);
+    t.Op("PaintClose", &NavigationS::PaintClose);
+    t.Op("TintOpen", &NavigationS::TintOpen);
+    t.Op("TintColor", &NavigationS::TintColor);
+    t.Op("TintColorBuy", &NavigationS::TintColorBuy);
 }

@@ -5,6 +5,7 @@
 #include "garage/GarageKeys.h"
 #include "platform/Component.h"
 #include "platform/Reflect.h"
+#include "platform/math/Color.h"
 
 namespace eng {
 class Text;
@@ -13,6 +14,8 @@ class Text;
 namespace game {
 
 class CarUpgrades;
+class ColorCahnger;
+class ColorPalete;
 
 // The garage controller on "_Scripts": the showroom car, browsing the car
 // list, buying a car, choosing the car to race and starting the race chosen
@@ -52,6 +55,17 @@ public:
     eng::GameObject* WheelsUW = nullptr;
     eng::GameObject* AccelUW = nullptr;
 
+    // The paint and tint panels.
+    ColorPalete* CP = nullptr;                  // the palette, on this object
+    eng::GameObject* Color1Selected = nullptr;  // marker of the zone being edited
+    eng::GameObject* Color2Selected = nullptr;
+    eng::GameObject* Color2Button = nullptr;    // hidden on one-zone cars
+    int CurrentColor1 = 0;                      // saved zone colours of the showroom car
+    int CurrentColor2 = 0;
+    int SelectedColor = 1;                      // zone (or rim part) being edited
+    int CurrentViewColor = 0;                   // palette index last previewed on the body
+    int TintColorSelected = 0;                  // tint last previewed
+
     void Awake() override;
     void Start() override;
 
@@ -75,6 +89,15 @@ public:
     // w: 0 engine, 1 acceleration, 2 suspension, 3 wheels.
     void OpenUpdateWindow(int w);
 
+    void PaintOpen();
+    void SelectColor(int ColorNum);
+    void ChangeColor(int ColorNum);
+    void BuyColor();
+    void PaintClose();
+    void TintOpen();
+    void TintColor(int ColorID);
+    void TintColorBuy();
+
     // The showroom car instance (tagged "CarMenu"), or nullptr.
     eng::GameObject* showroomCar() const { return showroom_; }
 
@@ -96,6 +119,12 @@ private:
     eng::Text* LevelLabel(UpgradeKind kind) const;
     eng::GameObject* MaxMarker(UpgradeKind kind) const;
     eng::GameObject* BuyWindow(UpgradeKind kind) const;
+    ColorCahnger* ShowroomLook() const;
+    eng::Color Palette(int index) const;
+    // The tint the windows show: the saved one, or the default when none was bought.
+    int ShownTint() const;
+    // Coins >= price, else the click sound and the shop panel.
+    bool CanPay(int price);
 
     eng::GameObject* showroom_ = nullptr;
 };

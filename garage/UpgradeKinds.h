@@ -41,5 +41,13 @@ inline core::Key UpgradeLevel(UpgradeKind kind, int carId) { return core::Key(Up
 inline core::Key UpgradePrice(UpgradeKind kind, int carId) { return core::Key(PriceStem(kind), carId); }
 inline core::Key CarLevelPoints(int carId) { return core::Key("CarLvl", carId); }
 
+// zone 1 or 2
+inline core::Key CarColor(int zone, int carId) { return core::Key(zone == 2 ? "CarColor2" : "CarColor1", carId); }
+inline core::Key TintColor(int carId) { return core::Key("TintColor", carId); }
+inline core::Key VinilTopColor(int carId) { return core::Key("VinilTopColor", carId); }
+inline core::Key VinilSideColor(int carId) { return core::Key("VinilSideColor", carId); }
+// part 1 or 2
+inline core::Key RimColor(int part, int carId) { return core::Key(part == 2 ? "RimColor2" : "RimColor1", carId); }
+
 } // namespace garage_keys
 } // namespace game
