@@ -150,6 +150,8 @@ void NavigationS::NexCarRimSet() {
     Show(LockedButton, !open);
     Show(BuyButton, open && !owned);
     Show(StartButton, open && owned);
+    // Upgrades and looks are bought for a car one drives.
+    for (eng::GameObject* o : OwnedOnly) Show(o, open && owned);
     if (CarPrice) {
         CarPrice->gameObject().SetActive(open && !owned);
         CarPrice->text = core::NumberText(core::keys::CarPrice(CurrentViewCar, prefs));
@@ -459,6 +461,7 @@ CREST_COMPONENT(NavigationS) {
     t.Field("LockedButton", &NavigationS::LockedButton);
     t.Field("ShopPanel", &NavigationS::ShopPanel);
     t.Field("ChangeNameTut", &NavigationS::ChangeNameTut);
+    t.Field("OwnedOnly", &NavigationS::OwnedOnly);
     t.Field("CurrentViewCar", &NavigationS::CurrentViewCar);
     t.Field("CurrentIDcar", &NavigationS::CurrentIDcar);
     t.Field("CarPrice", &NavigationS::CarPrice);

@@ -31,6 +31,7 @@ public:
     eng::GameObject* LockedButton = nullptr;
     eng::GameObject* ShopPanel = nullptr;
     eng::GameObject* ChangeNameTut = nullptr;   // first-run player-name window
+    std::vector<eng::GameObject*> OwnedOnly;    // shown only for a car the player owns (the panel buttons)
     int CurrentViewCar = 0;                     // list position of the showroom car
     int CurrentIDcar = 0;                       // car id of the showroom car
     eng::Text* CarPrice = nullptr;

@@ -343,3 +343,19 @@ TEST_F(UpgradeTest, EachRowShowsItsLevelBarAndTheNextStepOnTheCarsRanges) {
     EXPECT_EQ(engine.Segments[4]->color, engine.EmptyColor);
     EXPECT_EQ(rows[3]->Segments[9]->color, rows[3]->FilledColor);
 }
+
+TEST_F(UpgradeTest, ThePanelButtonsShowOnlyForACarThePlayerOwns) {
+    Build({{0, 0}, {0, 800}, {1, 900}}, false);
+    eng::GameObject* upgrades = &world.CreateObject("UpgradeButton");
+    nav->OwnedOnly = {upgrades};
+    Frame();
+    EXPECT_TRUE(upgrades->activeSelf());
+    nav->NextCar(); // for sale
+    EXPECT_FALSE(upgrades->activeSelf());
+    nav->NextCar(); // group closed
+    EXPECT_FALSE(upgrades->activeSelf());
+    store.SetInt("Coins", 800);
+    nav->PrevCar();
+    nav->CarBuy();
+    EXPECT_TRUE(upgrades->activeSelf());
+}

@@ -10,8 +10,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 
-// The shipped garage's upgrade panel, used through its buttons.
-class UpgradePanelScene : public ::testing::Test {
+// The shipped garage's panels, used through their buttons.
+class GaragePanelsScene : public ::testing::Test {
 protected:
     void SetUp() override { core::SaveStore::SetCurrent(&store); }
     void TearDown() override { core::SaveStore::SetCurrent(nullptr); }
@@ -47,7 +47,7 @@ protected:
     eng::UISystem& ui = world.System<eng::UISystem>();
 };
 
-TEST_F(UpgradePanelScene, BuyingAnEngineLevelThroughTheWindow) {
+TEST_F(GaragePanelsScene, BuyingAnEngineLevelThroughTheWindow) {
     store.SetInt("Tutorial", 1);
     store.SetInt("tutorialUpgrade", 1);
     store.SetInt("Coins", 5000);
@@ -84,7 +84,7 @@ TEST_F(UpgradePanelScene, BuyingAnEngineLevelThroughTheWindow) {
     EXPECT_FALSE(Active("UpgradePanel"));
 }
 
-TEST_F(UpgradePanelScene, TheFirstVisitShowsTheUpgradeHintUntilClosedForGood) {
+TEST_F(GaragePanelsScene, TheFirstVisitShowsTheUpgradeHintUntilClosedForGood) {
     store.SetInt("Tutorial", 1);
     Load();
     Click("UpgradeButton");
@@ -95,4 +95,35 @@ TEST_F(UpgradePanelScene, TheFirstVisitShowsTheUpgradeHintUntilClosedForGood) {
     Click("UpgradeBack");
     Click("UpgradeButton");
     EXPECT_FALSE(Active("TutorialScreen"));
+}
+
+TEST_F(GaragePanelsScene, PaintingTheBodyAndTintingTheWindows) {
+    store.SetInt("Tutorial", 1);
+    store.SetInt("Coins", 1000);
+    store.SetInt("CarColor10", 68);
+    Load();
+    Click("PaintButton");
+    ASSERT_TRUE(Active("PaintPanel"));
+    EXPECT_TRUE(Active("Color1Selected"));
+    EXPECT_FALSE(Active("Color2Button")) << "car 0 has one paint zone";
+    Click("PaintBuy"); // nothing previewed: nothing bought
+    EXPECT_EQ(store.GetInt("Coins"), 1000);
+    Click("PaintSwatch43");
+    Click("PaintBuy");
+    EXPECT_EQ(store.GetInt("CarColor10"), 43);
+    EXPECT_EQ(store.GetInt("Coins"), 500);
+
+    Click("TintTab");
+    EXPECT_TRUE(Active("TintPage"));
+    EXPECT_FALSE(Active("PaintPage"));
+    EXPECT_FALSE(Active("Color1Selected"));
+    Click("TintSwatch101");
+    Click("TintBuy");
+    EXPECT_EQ(store.GetInt("TintColor0"), 101);
+    EXPECT_EQ(store.GetInt("Coins"), 250);
+    Click("PaintBack");
+    EXPECT_TRUE(Active("GaragePanel"));
+    Click("PaintButton");
+    EXPECT_TRUE(Active("PaintPage")) << "the panel opens on the paint page again";
+    EXPECT_FALSE(Active("TintPage"));
 }
