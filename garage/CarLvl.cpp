@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/SaveStore.h"
-#include "garage/GarageKeys.h"
+#include "garage/UpgradeKinds.h"
 #include "garage/NavigationS.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
@@ -41,7 +41,7 @@ int CarLvl::ShowroomCarId() const {
 
 void CarLvl::UpdateCarLevel() {
     CurrentCar = ShowroomCarId();
-    const int points = core::Prefs().GetInt(garage_keys::CarLevelPoints(CurrentCar));
+    const int points = core::keys::CarLevelPoints(CurrentCar);
     float low = 0.0f, high = 1.0f;
     const int last = int(LevelUpList.size()) - 1;
     // Not stopping early: the last threshold reached wins.
@@ -86,7 +86,7 @@ void CarLvl::UpdateUpgradeScreen() {
                 {UpgradeKind::Suspention, SuspentionButton, SuspentionLock},
                 {UpgradeKind::Wheels, WheelsButton, WheelsLock}};
     for (const Row& row : rows) {
-        const int level = prefs.GetInt(garage_keys::UpgradeLevel(row.kind, car));
+        const int level = core::keys::UpgradeLevel(car, row.kind, prefs);
         const bool open = level < CurrentCarLvl || (level == kMaxUpgradeLevel && CurrentCarLvl == kMaxUpgradeLevel);
         Show(row.button, open);
         Show(row.lock, !open);

@@ -275,12 +275,10 @@ eng::GameObject* NavigationS::BuyWindow(UpgradeKind kind) const {
 void NavigationS::BuyUpgrade(UpgradeKind kind) {
     auto& prefs = core::Prefs();
     const int car = ShownCarId();
-    const core::Key levelKey = garage_keys::UpgradeLevel(kind, car);
-    const core::Key priceKey = garage_keys::UpgradePrice(kind, car);
-    const int level = prefs.GetInt(levelKey);
+    const int level = core::keys::UpgradeLevel(car, kind, prefs);
     if (level > kMaxUpgradeLevel - 1) return; // at the top: not even a sound
-    const int price = prefs.GetInt(priceKey);
-    const int coins = prefs.GetInt(garage_keys::kCoins);
+    const int price = core::keys::UpgradePrice(car, kind, prefs);
+    const int coins = core::keys::Coins(prefs);
     if (coins < price) {
         OpenShop();
         PlaySound("ClickPlay", "Click");
@@ -288,11 +286,11 @@ void NavigationS::BuyUpgrade(UpgradeKind kind) {
     }
     ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
     ReportDeed(1, core::MissionType::BuyUpgrate, core::MissionCountType::Any);
-    prefs.SetInt(garage_keys::kCoins, coins - price);
+    core::keys::SetCoins(coins - price, prefs);
     // A hand-edited negative level still climbs one step at a time.
     const int reached = level + 1;
-    prefs.SetInt(levelKey, reached);
-    prefs.SetInt(priceKey, NextUpgradePrice(price, reached));
+    core::keys::SetUpgradeLevel(car, kind, reached, prefs);
+    core::keys::SetUpgradePrice(car, kind, NextUpgradePrice(price, reached), prefs);
     Show(BuyWindow(kind), false);
     PlaySound("UpgradePlay", "BuyUpgrade");
     PriceUpdate();
@@ -311,14 +309,13 @@ void NavigationS::RefreshUpgrades() {
 void NavigationS::PriceUpdate() {
     auto& prefs = core::Prefs();
     const int car = ShownCarId();
-    for (int k = 0; k < kUpgradeKinds; ++k) {
-        const auto kind = UpgradeKind(k);
-        const int level = prefs.GetInt(garage_keys::UpgradeLevel(kind, car));
+    for (UpgradeKind kind : kPanelKinds) {
+        const int level = core::keys::UpgradeLevel(car, kind, prefs);
         // Levels past the top only come from a damaged store; they show as the top.
         const bool top = level >= kMaxUpgradeLevel;
         Show(MaxMarker(kind), top);
         if (eng::Text* price = PriceLabel(kind))
-            price->text = top ? " " : core::NumberText(prefs.GetInt(garage_keys::UpgradePrice(kind, car)));
+            price->text = top ? " " : core::NumberText(core::keys::UpgradePrice(car, kind, prefs));
         if (eng::Text* label = LevelLabel(kind)) label->text = top ? "" : core::NumberText(level) + "/10";
     }
     for (UpgradeInfo* info : gameObject().world().FindObjectsOfType<UpgradeInfo>(true)) info->Refresh(car);
@@ -326,8 +323,8 @@ void NavigationS::PriceUpdate() {
 
 void NavigationS::OpenUpdateWindow(int w) {
     if (w < 0 || w >= kUpgradeKinds) return;
-    const auto kind = UpgradeKind(w);
-    if (core::Prefs().GetInt(garage_keys::UpgradeLevel(kind, ShownCarId())) <= kMaxUpgradeLevel - 1)
+    const UpgradeKind kind = kPanelKinds[w];
+    if (core::keys::UpgradeLevel(ShownCarId(), kind) <= kMaxUpgradeLevel - 1)
         Show(BuyWindow(kind), true);
 }
 
@@ -340,12 +337,11 @@ eng::Color NavigationS::Palette(int index) const {
 }
 
 int NavigationS::ShownTint() const {
-    const core::Key key = garage_keys::TintColor(ShownCarId());
-    return core::Prefs().HasKey(key) ? core::Prefs().GetInt(key) : ColorCahnger::kDefaultTint;
+    return core::keys::TintColor(ShownCarId()).value_or(ColorCahnger::kDefaultTint);
 }
 
 bool NavigationS::CanPay(int price) {
-    if (core::Prefs().GetInt(garage_keys::kCoins) >= price) return true;
+    if (core::keys::Coins() >= price) return true;
     PlaySound("ClickPlay", "Click");
     OpenShop();
     return false;
@@ -354,8 +350,8 @@ bool NavigationS::CanPay(int price) {
 void NavigationS::PaintOpen() {
     auto& prefs = core::Prefs();
     const int car = ShownCarId();
-    CurrentColor1 = prefs.GetInt(garage_keys::CarColor(1, car));
-    CurrentColor2 = prefs.GetInt(garage_keys::CarColor(2, car));
+    CurrentColor1 = core::keys::CarColor1(car, prefs);
+    CurrentColor2 = core::keys::CarColor2(car, prefs);
     SelectedColor = 1;
     // What the car shows, so that a purchase without a preview buys nothing.
     CurrentViewColor = CurrentColor1;
@@ -397,12 +393,16 @@ void NavigationS::BuyColor() {
     if (!CanPay(kPaintPrice)) return;
     auto& prefs = core::Prefs();
     const int zone = SelectedColor == 2 ? 2 : 1;
-    const core::Key key = garage_keys::CarColor(zone, ShownCarId());
-    if (CurrentViewColor != prefs.GetInt(key)) {
+    const int car = ShownCarId();
+    const int saved = zone == 2 ? core::keys::CarColor2(car, prefs) : core::keys::CarColor1(car, prefs);
+    if (CurrentViewColor != saved) {
         ReportDeed(kPaintPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
         ReportDeed(1, core::MissionType::PaintCar, core::MissionCountType::Car);
-        prefs.SetInt(garage_keys::kCoins, prefs.GetInt(garage_keys::kCoins) - kPaintPrice);
-        prefs.SetInt(key, CurrentViewColor);
+        core::keys::SetCoins(core::keys::Coins(prefs) - kPaintPrice, prefs);
+        if (zone == 2)
+            core::keys::SetCarColor2(car, CurrentViewColor, prefs);
+        else
+            core::keys::SetCarColor1(car, CurrentViewColor, prefs);
         (zone == 2 ? CurrentColor2 : CurrentColor1) = CurrentViewColor;
     }
     CoinsUpdate();
@@ -414,10 +414,10 @@ void NavigationS::PaintClose() {
     if (!look) return;
     auto& prefs = core::Prefs();
     const int car = ShownCarId();
-    look->M1.SetMainColor(Palette(prefs.GetInt(garage_keys::CarColor(1, car))));
-    look->M2.SetMainColor(Palette(prefs.GetInt(garage_keys::CarColor(2, car))));
-    const eng::Color top = Palette(prefs.GetInt(garage_keys::VinilTopColor(car)));
-    const eng::Color side = Palette(prefs.GetInt(garage_keys::VinilSideColor(car)));
+    look->M1.SetMainColor(Palette(core::keys::CarColor1(car, prefs)));
+    look->M2.SetMainColor(Palette(core::keys::CarColor2(car, prefs)));
+    const eng::Color top = Palette(core::keys::VinilTopColor(car, prefs));
+    const eng::Color side = Palette(core::keys::VinilSideColor(car, prefs));
     for (eng::Material* m : {&look->M1, &look->M2}) {
         m->SetColor(ColorCahnger::TopDecColor, top);
         m->SetColor(ColorCahnger::SideColor, side);
@@ -441,8 +441,8 @@ void NavigationS::TintColorBuy() {
         auto& prefs = core::Prefs();
         ReportDeed(kTintPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
         ReportDeed(1, core::MissionType::BuyTint, core::MissionCountType::Car);
-        prefs.SetInt(garage_keys::kCoins, prefs.GetInt(garage_keys::kCoins) - kTintPrice);
-        prefs.SetInt(garage_keys::TintColor(ShownCarId()), TintColorSelected);
+        core::keys::SetCoins(core::keys::Coins(prefs) - kTintPrice, prefs);
+        prefs.SetInt(core::keys::kTintColor.Of(ShownCarId()), TintColorSelected);
     }
     CoinsUpdate();
     PlaySound("PaintPlay", "SprayPaint");

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "garage/GarageKeys.h"
+#include "garage/UpgradeKinds.h"
 #include "platform/Component.h"
 #include "platform/Reflect.h"
 #include "platform/math/Color.h"

@@ -2,7 +2,7 @@
 
 #include "core/SaveStore.h"
 #include "garage/ColorPalete.h"
-#include "garage/GarageKeys.h"
+#include "core/SaveKeys.h"
 #include "garage/NavigationS.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
@@ -21,7 +21,7 @@ void UIColorBox::LateUpdate() {
     if (!image) return;
     int index;
     if (Rim)
-        index = core::Prefs().GetInt(garage_keys::RimColor(ColorNum, Nav->CurrentViewCar));
+        index = core::Prefs().GetInt((ColorNum == 2 ? core::keys::kRimColor2 : core::keys::kRimColor1).Of(Nav->CurrentViewCar));
     else
         index = ColorNum == 1 ? Nav->CurrentColor1 : Nav->CurrentColor2;
     image->color = CP->Color(index);

@@ -5,7 +5,7 @@
 
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
-#include "garage/GarageKeys.h"
+#include "garage/UpgradeKinds.h"
 #include "platform/Reflect.h"
 #include "platform/i18n/LocalizedText.h"
 #include "platform/ui/Text.h"
@@ -26,8 +26,8 @@ std::string Hundredths(float v) {
 
 void UpgradeInfo::Refresh(int carId) {
     if (Kind < 0 || Kind >= kUpgradeKinds) return;
-    const auto kind = UpgradeKind(Kind);
-    const int level = core::Prefs().GetInt(garage_keys::UpgradeLevel(kind, carId));
+    const UpgradeKind kind = kPanelKinds[Kind];
+    const int level = core::keys::UpgradeLevel(carId, kind);
     for (size_t i = 0; i < Segments.size(); ++i) {
         if (!Segments[i]) continue;
         const int step = int(i);
@@ -37,7 +37,7 @@ void UpgradeInfo::Refresh(int carId) {
         LevelStep->SetPhrase(level >= kMaxUpgradeLevel ? "" : "UpgLevelStep");
         LevelStep->SetArguments({std::to_string(level), std::to_string(level + 1)});
     }
-    if (Price) Price->text = core::NumberText(core::Prefs().GetInt(garage_keys::UpgradePrice(kind, carId)));
+    if (Price) Price->text = core::NumberText(core::keys::UpgradePrice(carId, kind));
     if (!Effect) return;
     const CarUpgrades* table = CarUpgrades::Instance();
     const Upgrades* r = table ? table->Record(carId, false) : nullptr;
