@@ -9,7 +9,9 @@
 
 namespace eng {
 class Texture;
-}
+class MeshRenderer;
+class Renderer;
+} // namespace eng
 
 namespace game {
 
@@ -54,8 +56,24 @@ public:
     // Palette entry `index`; an index outside the palette reads as entry 0.
     eng::Color PaletteColor(int index) const;
 
+    // The vinyl layers drawn over one painted part: its outline facing the
+    // camera, with the vinyl picture stretched over the whole car's painted
+    // outline. Built once per car, so a dressed car draws two cached meshes
+    // more per part and nothing is rebuilt while it drives.
+    struct VinylLayer {
+        eng::MeshRenderer* top = nullptr;
+        eng::MeshRenderer* side = nullptr;
+        const eng::Material* look = nullptr; // M1 or M2
+    };
+    const std::vector<VinylLayer>& vinylLayers() const { return layers_; }
+
 private:
     static void Push(const std::vector<eng::ObjectRef>& objects, const eng::Material& look, bool withVinyls);
+    void BuildLayers();
+    void ShowLayers();
+
+    std::vector<VinylLayer> layers_;
+    bool layersBuilt_ = false;
 };
 
 } // namespace game
