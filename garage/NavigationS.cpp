@@ -12,6 +12,12 @@
 #include "garage/CarLvl.h"
 #include "garage/ColorCahnger.h"
 #include "garage/ColorPalete.h"
+#include "garage/DecalBase.h"
+#include "garage/DecalSpecial.h"
+#include "garage/RimsPriceUpd.h"
+#include "garage/VisualLock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
 #include "garage/UpgradeInfo.h"
 #include "garage/UpgradePrice.h"
 #include "garage/ShowroomCar.h"
@@ -30,6 +36,10 @@ namespace {
 constexpr int kAdsEvery = 5; // garage arrivals per interstitial
 constexpr int kPaintPrice = 500; // per zone
 constexpr int kTintPrice = 250;
+constexpr int kVinylColourPrice = 250;
+// Palette entries a newly bought vinyl gets.
+constexpr int kNewRoofVinylColour = 102;
+constexpr int kNewSideVinylColour = 1;
 
 void Show(eng::GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -45,6 +55,7 @@ void NavigationS::Awake() {
     auto& prefs = core::Prefs();
     core::keys::SetCarOwned(0, prefs); // the first car is always owned
     if (!CP) CP = gameObject().GetComponent<ColorPalete>();
+    if (!DB) DB = DecalBase::Find();
     int chosen = core::keys::CurrentCar(prefs);
     if (chosen < 0 || chosen >= int(CarsMenu.size())) {
         // Only a damaged or hand-edited store gets here; show the first car and
@@ -80,6 +91,7 @@ void NavigationS::Start() {
     core::keys::SetCarGroupOpen(0, prefs);
     core::keys::SetLevelOpen(0, prefs);
 
+    if (!DB) DB = DecalBase::Find();
     CurrentIDcar = ShownCarId();
     TellDailyMissionsCar();
     // The table outlives scenes; a copy this scene brought has hidden itself by now.
@@ -448,6 +460,153 @@ void NavigationS::TintColorBuy() {
     PlaySound("PaintPlay", "SprayPaint");
 }
 
+void NavigationS::ButtonLook(eng::Button* button, eng::UIImage* image, bool active) {
+    if (button) button->interactable = active;
+    if (image) image->color = active ? eng::Color(50, 50, 50, 255) : eng::Color(50, 50, 50, 172);
+}
+
+void NavigationS::VinilButtons(bool roof, bool buy, bool colour) {
+    if (roof) {
+        ButtonLook(VinilTopColorBuy, VinilTopColorBuyImage, buy);
+        ButtonLook(VinilTopColorB, VinilTopColorBImage, colour);
+    } else {
+        ButtonLook(VinilSideColorBuy, VinilSideColorBuyImage, buy);
+        ButtonLook(VinilSideColorB, VinilSideColorBImage, colour);
+    }
+}
+
+int NavigationS::CurrentVinil(bool roof) const {
+    return core::Prefs().GetInt((roof ? core::keys::kVinilTop : core::keys::kVinilSide).Of(ShownCarId()));
+}
+
+void NavigationS::OpenVinils(int Type) {
+    VisualLock::UpdateAll();
+    if (Type != 0 && Type != 1) return;
+    const bool roof = Type == 0;
+    SelectedVinil = CurrentVinil(roof);
+    // The colour on preview starts as the saved one, so buying without a preview buys nothing.
+    TopVinilColorSelected = core::keys::VinilTopColor(ShownCarId());
+    SideVinilColorSelected = core::keys::VinilSideColor(ShownCarId());
+    VinilButtons(roof, false, DB && DB->Colorable(roof, SelectedVinil));
+}
+
+void NavigationS::ViewVinil(bool roof, int id) {
+    SelectedVinil = id;
+    if (auto* labels = gameObject().world().FindObjectOfType<RimsPriceUpd>(true)) {
+        if (roof)
+            labels->TopPriceUpdate(id);
+        else
+            labels->SidePriceUpdate(id);
+    }
+    ColorCahnger* look = ShowroomLook();
+    const std::string_view texture = roof ? ColorCahnger::TopDecal : ColorCahnger::DecalSide;
+    const std::string_view colour = roof ? ColorCahnger::TopDecColor : ColorCahnger::SideColor;
+    const bool current = id == CurrentVinil(roof);
+    eng::Color shown = eng::Color::White();
+    if (current) {
+        const int saved = roof ? core::keys::VinilTopColor(ShownCarId()) : core::keys::VinilSideColor(ShownCarId());
+        shown = Palette(saved);
+    }
+    VinilButtons(roof, !current, current && DB && DB->Colorable(roof, id));
+    if (!look) return;
+    const auto picture = DB ? DB->Texture(roof, id) : DecalBase::TextureOf(roof, id);
+    for (eng::Material* m : {&look->M1, &look->M2}) {
+        m->SetTexture(texture, picture);
+        m->SetColor(colour, shown);
+    }
+    look->Apply();
+}
+
+void NavigationS::ViewVinilTop(int VinilID) { ViewVinil(true, VinilID); }
+
+void NavigationS::ViewVinilSide(int VinilID) {
+    SelectedSpecialVinil = 0;
+    if (DecalSpecial* special = DecalSpecial::Find()) special->CheckSpecialDecal(0);
+    ViewVinil(false, VinilID);
+}
+
+void NavigationS::ViewVinilSideSpecial(int SpecialID) {
+    SelectedSpecialVinil = SpecialID;
+    if (DecalSpecial* special = DecalSpecial::Find()) special->CheckSpecialDecal(SpecialID);
+}
+
+void NavigationS::BuyVinil(bool roof) {
+    const int id = SelectedVinil;
+    const int price = DB ? DB->Price(roof, id) : 0;
+    if (!CanPay(price)) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    // Only what the catalogue lists is sold.
+    if (DB && DB->Has(roof, id) && id != CurrentVinil(roof)) {
+        ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        ReportDeed(1, core::MissionType::BuyVinyl, core::MissionCountType::Any);
+        if (!roof) prefs.SetInt(core::keys::kSpecialDecal.Of(CurrentViewCar), SelectedSpecialVinil);
+        core::keys::SetCoins(core::keys::Coins(prefs) - price, prefs);
+        prefs.SetInt((roof ? core::keys::kVinilTop : core::keys::kVinilSide).Of(car), id);
+        prefs.SetInt((roof ? core::keys::kTopDecalBonus : core::keys::kSideDecalBonus).Of(car), DB->Bonus(roof, id));
+        prefs.SetInt((roof ? core::keys::kVinilTopColor : core::keys::kVinilSideColor).Of(car),
+                     roof ? kNewRoofVinylColour : kNewSideVinylColour);
+        (roof ? TopVinilColorSelected : SideVinilColorSelected) = roof ? kNewRoofVinylColour : kNewSideVinylColour;
+        VinilButtons(roof, false, DB->Colorable(roof, id));
+        if (ColorCahnger* look = ShowroomLook()) {
+            for (eng::Material* m : {&look->M1, &look->M2})
+                m->SetColor(roof ? ColorCahnger::TopDecColor : ColorCahnger::SideColor, eng::Color::White());
+            look->Apply();
+        }
+    }
+    CoinsUpdate();
+    VisualLock::UpdateAll();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::VinilColorTop(int ColorID) {
+    TopVinilColorSelected = ColorID;
+    if (ColorCahnger* look = ShowroomLook()) {
+        for (eng::Material* m : {&look->M1, &look->M2}) m->SetColor(ColorCahnger::TopDecColor, Palette(ColorID));
+        look->Apply();
+    }
+}
+
+void NavigationS::VinilColorSide(int ColorID) {
+    SideVinilColorSelected = ColorID;
+    if (ColorCahnger* look = ShowroomLook()) {
+        for (eng::Material* m : {&look->M1, &look->M2}) m->SetColor(ColorCahnger::SideColor, Palette(ColorID));
+        look->Apply();
+    }
+}
+
+void NavigationS::BuyVinilColor(bool roof) {
+    if (!CanPay(kVinylColourPrice)) return;
+    auto& prefs = core::Prefs();
+    const core::Key key = (roof ? core::keys::kVinilTopColor : core::keys::kVinilSideColor).Of(ShownCarId());
+    const int chosen = roof ? TopVinilColorSelected : SideVinilColorSelected;
+    if (chosen != prefs.GetInt(key)) {
+        ReportDeed(kVinylColourPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        core::keys::SetCoins(core::keys::Coins(prefs) - kVinylColourPrice, prefs);
+        prefs.SetInt(key, chosen);
+    }
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::SetVinils() {
+    if (DecalSpecial* special = DecalSpecial::Find())
+        special->CheckSpecialDecal(core::Prefs().GetInt(core::keys::kSpecialDecal.Of(CurrentViewCar)));
+    SelectedVinil = 0;
+    ColorCahnger* look = ShowroomLook();
+    if (!look) return;
+    const int car = ShownCarId();
+    const auto top = DecalBase::TextureOf(true, CurrentVinil(true));
+    const auto side = DecalBase::TextureOf(false, CurrentVinil(false));
+    for (eng::Material* m : {&look->M1, &look->M2}) {
+        m->SetColor(ColorCahnger::TopDecColor, Palette(core::keys::VinilTopColor(car)));
+        m->SetColor(ColorCahnger::SideColor, Palette(core::keys::VinilSideColor(car)));
+        m->SetTexture(ColorCahnger::TopDecal, top);
+        m->SetTexture(ColorCahnger::DecalSide, side);
+    }
+    look->Apply();
+}
+
 } // namespace game
 
 using game::NavigationS;
@@ -517,4 +676,28 @@ CREST_COMPONENT(NavigationS) {
     t.Op("TintOpen", &NavigationS::TintOpen);
     t.Op("TintColor", &NavigationS::TintColor);
     t.Op("TintColorBuy", &NavigationS::TintColorBuy);
+    t.Field("DB", &NavigationS::DB);
+    t.Field("VinilTopColorBuy", &NavigationS::VinilTopColorBuy);
+    t.Field("VinilTopColorBuyImage", &NavigationS::VinilTopColorBuyImage);
+    t.Field("VinilTopColorB", &NavigationS::VinilTopColorB);
+    t.Field("VinilTopColorBImage", &NavigationS::VinilTopColorBImage);
+    t.Field("VinilSideColorBuy", &NavigationS::VinilSideColorBuy);
+    t.Field("VinilSideColorBuyImage", &NavigationS::VinilSideColorBuyImage);
+    t.Field("VinilSideColorB", &NavigationS::VinilSideColorB);
+    t.Field("VinilSideColorBImage", &NavigationS::VinilSideColorBImage);
+    t.Field("SelectedVinil", &NavigationS::SelectedVinil);
+    t.Field("SelectedSpecialVinil", &NavigationS::SelectedSpecialVinil);
+    t.Field("TopVinilColorSelected", &NavigationS::TopVinilColorSelected);
+    t.Field("SideVinilColorSelected", &NavigationS::SideVinilColorSelected);
+    t.Op("OpenVinils", &NavigationS::OpenVinils);
+    t.Op("ViewVinilTop", &NavigationS::ViewVinilTop);
+    t.Op("ViewVinilSide", &NavigationS::ViewVinilSide);
+    t.Op("ViewVinilSideSpecial", &NavigationS::ViewVinilSideSpecial);
+    t.Op("BuyVinilTop", &NavigationS::BuyVinilTop);
+    t.Op("BuyVinilSide", &NavigationS::BuyVinilSide);
+    t.Op("VinilColorTop", &NavigationS::VinilColorTop);
+    t.Op("VinilColorSide", &NavigationS::VinilColorSide);
+    t.Op("VinilColorTopBuy", &NavigationS::VinilColorTopBuy);
+    t.Op("VinilColorSideBuy", &NavigationS::VinilColorSideBuy);
+    t.Op("SetVinils", &NavigationS::SetVinils);
 }

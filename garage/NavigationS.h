@@ -9,13 +9,16 @@
 
 namespace eng {
 class Text;
-}
+class Button;
+class UIImage;
+} // namespace eng
 
 namespace game {
 
 class CarUpgrades;
 class ColorCahnger;
 class ColorPalete;
+class DecalBase;
 
 // The garage controller on "_Scripts": the showroom car, browsing the car
 // list, buying a car, choosing the car to race and starting the race chosen
@@ -67,6 +70,21 @@ public:
     int CurrentViewColor = 0;                   // palette index last previewed on the body
     int TintColorSelected = 0;                  // tint last previewed
 
+    // The vinyl panel.
+    DecalBase* DB = nullptr;                    // the vinyl catalogue
+    eng::Button* VinilTopColorBuy = nullptr;    // roof vinyl buy button
+    eng::UIImage* VinilTopColorBuyImage = nullptr;
+    eng::Button* VinilTopColorB = nullptr;      // roof vinyl colour button
+    eng::UIImage* VinilTopColorBImage = nullptr;
+    eng::Button* VinilSideColorBuy = nullptr;
+    eng::UIImage* VinilSideColorBuyImage = nullptr;
+    eng::Button* VinilSideColorB = nullptr;
+    eng::UIImage* VinilSideColorBImage = nullptr;
+    int SelectedVinil = 0;                      // vinyl id on preview
+    int SelectedSpecialVinil = 0;               // special decal on preview
+    int TopVinilColorSelected = 0;              // palette indices on preview
+    int SideVinilColorSelected = 0;
+
     void Awake() override;
     void Start() override;
 
@@ -99,6 +117,22 @@ public:
     void TintColor(int ColorID);
     void TintColorBuy();
 
+    // Type: 0 roof, 1 side.
+    void OpenVinils(int Type);
+    void ViewVinilTop(int VinilID);
+    void ViewVinilSide(int VinilID);
+    void ViewVinilSideSpecial(int SpecialID);
+    void BuyVinilTop() { BuyVinil(true); }
+    void BuyVinilSide() { BuyVinil(false); }
+    void VinilColorTop(int ColorID);
+    void VinilColorSide(int ColorID);
+    void VinilColorTopBuy() { BuyVinilColor(true); }
+    void VinilColorSideBuy() { BuyVinilColor(false); }
+    void SetVinils();
+
+    // The usable and the faded look of a panel button.
+    static void ButtonLook(eng::Button* button, eng::UIImage* image, bool active);
+
     // The showroom car instance (tagged "CarMenu"), or nullptr.
     eng::GameObject* showroomCar() const { return showroom_; }
 
@@ -126,6 +160,11 @@ private:
     int ShownTint() const;
     // Coins >= price, else the click sound and the shop panel.
     bool CanPay(int price);
+    void ViewVinil(bool roof, int id);
+    void BuyVinil(bool roof);
+    void BuyVinilColor(bool roof);
+    void VinilButtons(bool roof, bool buy, bool colour);
+    int CurrentVinil(bool roof) const;
 
     eng::GameObject* showroom_ = nullptr;
 };

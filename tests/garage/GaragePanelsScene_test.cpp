@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/SaveStore.h"
 #include "garage/CarLvl.h"
+#include "garage/DecalBase.h"
+#include "garage/VinylArt.h"
+#include "garage/VisualLock.h"
+#include "platform/ui/Button.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
@@ -126,4 +131,50 @@ TEST_F(GaragePanelsScene, PaintingTheBodyAndTintingTheWindows) {
     Click("PaintButton");
     EXPECT_TRUE(Active("PaintPage")) << "the panel opens on the paint page again";
     EXPECT_FALSE(Active("TintPage"));
+}
+
+TEST_F(GaragePanelsScene, TheVinylCatalogueOffersTwentyDesignsAWayWithAButtonEach) {
+    store.SetInt("Tutorial", 1);
+    Load();
+    const game::DecalBase* catalog = game::DecalBase::Find();
+    ASSERT_NE(catalog, nullptr);
+    for (bool roof : {true, false}) {
+        const auto& names = roof ? catalog->TopDecal : catalog->SideDecal;
+        ASSERT_GE(names.size(), 21u) << "plain and twenty designs";
+        EXPECT_EQ((roof ? catalog->TopDecalPrice : catalog->SideDecalPrice).size(), names.size());
+        EXPECT_EQ((roof ? catalog->TopDecalColor : catalog->SideDecalColor).size(), names.size());
+        EXPECT_EQ((roof ? catalog->TopDecalMultip : catalog->SideDecalMultip).size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], game::VinylArt::TextureName(roof, int(i)));
+    }
+    // Every design but the plain one has an item button that knows it.
+    std::set<std::pair<int, int>> items;
+    for (auto* lock : world.FindObjectsOfType<game::VisualLock>(true)) items.insert({int(lock->Type), lock->ItemID});
+    for (int type : {0, 1})
+        for (int i = 1; i < int(catalog->TopDecal.size()); ++i) EXPECT_TRUE(items.count({type, i})) << type << " " << i;
+}
+
+TEST_F(GaragePanelsScene, BuyingAnUnlockedRoofVinylAndItsColour) {
+    store.SetInt("Tutorial", 1);
+    store.SetInt("Coins", 10000);
+    store.SetInt("0TopDecal4", 1);
+    Load();
+    Click("VinylButton");
+    ASSERT_TRUE(Active("VinylPanel"));
+    EXPECT_FALSE(world.Find("RoofItem5")->GetComponent<eng::Button>()->interactable) << "locked until a case opens it";
+    EXPECT_TRUE(Active("RoofItem5Lock"));
+    Click("RoofItem4");
+    const int price = game::DecalBase::Find()->TopDecalPrice[4];
+    EXPECT_EQ(TextOf("RoofPrice"), std::to_string(price));
+    Click("VinilTopColorBuy");
+    EXPECT_EQ(store.GetInt("VinilTop0"), 4);
+    EXPECT_EQ(store.GetInt("Coins"), 10000 - price);
+    EXPECT_EQ(TextOf("RoofItem4Price"), "") << "the fitted vinyl shows no price";
+    Click("VinilTopColorB");
+    ASSERT_TRUE(Active("RoofColours"));
+    Click("RoofColour43");
+    Click("RoofColourBuy");
+    EXPECT_EQ(store.GetInt("VinilTopColor0"), 43);
+    EXPECT_EQ(store.GetInt("Coins"), 10000 - price - 250);
+    Click("VinylBack");
+    EXPECT_TRUE(Active("GaragePanel"));
 }
