@@ -1,7 +1,7 @@
 #include "garage/DecalBase.h"
 
 #include "core/SaveKeys.h"
-#include "garage/OptionalLinks.h"
+#include "platform/Links.h"
 #include "garage/VinylArt.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
@@ -33,7 +33,7 @@ DecalBase* DecalBase::Find() {
 void DecalBase::Start() {
     UpdateBase();
     // The boss reward table refreshes itself after the catalogue, where a scene has one.
-    OptionalLinks::Call(gameObject().world(), "BossRewardDB", "UpdateBase");
+    eng::Links::Call(gameObject().world(), "BossRewardDB", "UpdateBase");
 }
 
 void DecalBase::UpdateBase() {

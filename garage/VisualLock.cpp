@@ -29,6 +29,8 @@ bool FromName(std::string_view name, visualType& out) {
 }
 
 void VisualLock::Awake() {
+    // The item button is the one this lock sits on unless the scene names another.
+    if (!ButtonV) ButtonV = gameObject().GetComponent<eng::Button>();
     if (!DecB) DecB = DecalBase::Find();
     if (!NS) NS = NavigationS::Find();
 }

@@ -161,14 +161,15 @@ TEST_F(GaragePanelsScene, BuyingAnUnlockedRoofVinylAndItsColour) {
     Click("VinylButton");
     ASSERT_TRUE(Active("VinylPanel"));
     EXPECT_FALSE(world.Find("RoofItem5")->GetComponent<eng::Button>()->interactable) << "locked until a case opens it";
-    EXPECT_TRUE(Active("RoofItem5Lock"));
+    EXPECT_TRUE(world.Find("RoofItem5")->FindChild("Lock")->activeSelf());
     Click("RoofItem4");
     const int price = game::DecalBase::Find()->TopDecalPrice[4];
     EXPECT_EQ(TextOf("RoofPrice"), std::to_string(price));
     Click("VinilTopColorBuy");
     EXPECT_EQ(store.GetInt("VinilTop0"), 4);
     EXPECT_EQ(store.GetInt("Coins"), 10000 - price);
-    EXPECT_EQ(TextOf("RoofItem4Price"), "") << "the fitted vinyl shows no price";
+    EXPECT_EQ(world.Find("RoofItem4")->FindChild("Price")->GetComponent<eng::Text>()->text, "")
+        << "the fitted vinyl shows no price";
     Click("VinilTopColorB");
     ASSERT_TRUE(Active("RoofColours"));
     Click("RoofColour43");
