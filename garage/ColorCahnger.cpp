@@ -124,6 +124,18 @@ void ColorCahnger::ShowLayers() {
 }
 
 void ColorCahnger::Refresh() {
+    RefreshPaint();
+    core::SaveStore& prefs = core::Prefs();
+    const auto topPicture = DecalBase::TextureOf(true, prefs.GetInt(core::keys::kVinilTop.Of(CarID)));
+    const auto sidePicture = DecalBase::TextureOf(false, prefs.GetInt(core::keys::kVinilSide.Of(CarID)));
+    for (eng::Material* m : {&M1, &M2}) {
+        m->SetTexture(TopDecal, topPicture);
+        m->SetTexture(DecalSide, sidePicture);
+    }
+    Apply();
+}
+
+void ColorCahnger::RefreshPaint() {
     core::SaveStore& prefs = core::Prefs();
     const int c1 = core::keys::CarColor1(CarID, prefs);
     const int c2 = core::keys::CarColor2(CarID, prefs);
@@ -132,18 +144,16 @@ void ColorCahnger::Refresh() {
     M2.SetMainColor(PaletteColor(MaterialSize >= 2 ? c2 : c1));
     const eng::Color top = PaletteColor(core::keys::VinilTopColor(CarID, prefs));
     const eng::Color side = PaletteColor(core::keys::VinilSideColor(CarID, prefs));
-    const auto topPicture = DecalBase::TextureOf(true, prefs.GetInt(core::keys::kVinilTop.Of(CarID)));
-    const auto sidePicture = DecalBase::TextureOf(false, prefs.GetInt(core::keys::kVinilSide.Of(CarID)));
     for (eng::Material* m : {&M1, &M2}) {
         m->SetFloat(eng::Material::DarkValueName, DarkValue);
         m->SetColor(TopDecColor, top);
         m->SetColor(SideColor, side);
-        m->SetTexture(TopDecal, topPicture);
-        m->SetTexture(DecalSide, sidePicture);
     }
     Tint.SetMainColor(PaletteColor(core::keys::TintColor(CarID, prefs).value_or(kDefaultTint)));
     Tint.SetFloat(eng::Material::DarkValueName, 1.0f);
-    Apply();
+    Push(Zone1, M1, true);
+    Push(Zone2, M2, true);
+    Push(Windows, Tint, false);
 }
 
 void ColorCahnger::SetZone1Color(int index) {

@@ -45,6 +45,9 @@ public:
 
     // The saved look from the store onto the materials and the car.
     void Refresh();
+    // Only the saved colours, onto the painted parts: no vinyl pictures and no
+    // vinyl layers (a still picture of the car, drawn without textures).
+    void RefreshPaint();
     // The materials onto the renderers of their objects.
     void Apply();
 
