@@ -7,6 +7,7 @@
 #include "core/SaveStore.h"
 #include "garage/ColorPalete.h"
 #include "garage/DecalBase.h"
+#include "garage/RimChanger.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -19,7 +20,31 @@ void ColorCahnger::Awake() {
     if (Colors.empty()) Colors = ColorPalete::Current();
 }
 
-void ColorCahnger::Start() { Refresh(); }
+void ColorCahnger::Start() {
+    BuildRims();
+    Refresh();
+}
+
+void ColorCahnger::BuildRims() {
+    std::vector<eng::MeshRenderer*> renderers;
+    gameObject().GetComponentsInChildren(renderers, true);
+    for (eng::MeshRenderer* r : renderers)
+        for (const eng::MeshShape& shape : r->shapes) {
+            if (shape.kind != "wheel") continue;
+            // Beside the wheel and where it is drawn, so the rims turn with it.
+            eng::Transform& at = r->transform();
+            eng::GameObject& o = gameObject().world().CreateObject(r->gameObject().name + "Rims", at.parent());
+            o.tag = "Rim";
+            o.transform().localPosition = at.localPosition;
+            o.transform().localRotation = at.localRotation;
+            o.transform().localScale = at.localScale;
+            auto& rims = o.AddComponent<RimChanger>();
+            rims.CarID = CarID;
+            rims.BuildModels(*r, shape.radius, shape.depth > 0.0f ? -0.5f * shape.depth : 0.0f, shape.position,
+                             shape.rotation);
+            break;
+        }
+}
 
 eng::Color ColorCahnger::PaletteColor(int index) const { return ColorPalete::At(Colors, index); }
 

@@ -73,6 +73,8 @@ public:
 private:
     static void Push(const std::vector<eng::ObjectRef>& objects, const eng::Material& look, bool withVinyls);
     void BuildLayers();
+    // A rim switcher beside every wheel of the model.
+    void BuildRims();
     void ShowLayers();
 
     std::vector<VinylLayer> layers_;

@@ -5,6 +5,12 @@
 
 namespace game {
 
+void MaterialBase::Awake() {
+    // One material per rim of the list.
+    RimMat.resize(RimPrice.size());
+    RimMat2.resize(RimPrice.size());
+}
+
 int MaterialBase::Price(int rimId) const { return Has(rimId) ? RimPrice[std::size_t(rimId)] : 0; }
 
 MaterialBase* MaterialBase::Find() {

@@ -14,6 +14,8 @@
 #include "garage/ColorPalete.h"
 #include "garage/DecalBase.h"
 #include "garage/DecalSpecial.h"
+#include "garage/MaterialBase.h"
+#include "garage/RimChanger.h"
 #include "garage/RimsPriceUpd.h"
 #include "garage/VisualLock.h"
 #include "platform/ui/Button.h"
@@ -37,6 +39,8 @@ constexpr int kAdsEvery = 5; // garage arrivals per interstitial
 constexpr int kPaintPrice = 500; // per zone
 constexpr int kTintPrice = 250;
 constexpr int kVinylColourPrice = 250;
+constexpr int kRimColourPrice = 500;
+constexpr int kNewRimColour = 1;
 // Palette entries a newly bought vinyl gets.
 constexpr int kNewRoofVinylColour = 102;
 constexpr int kNewSideVinylColour = 1;
@@ -92,6 +96,7 @@ void NavigationS::Start() {
     core::keys::SetLevelOpen(0, prefs);
 
     if (!DB) DB = DecalBase::Find();
+    if (!MB) MB = MaterialBase::Find();
     CurrentIDcar = ShownCarId();
     TellDailyMissionsCar();
     // The table outlives scenes; a copy this scene brought has hidden itself by now.
@@ -152,7 +157,15 @@ void NavigationS::PrevCar() {
     RefreshUpgrades();
 }
 
+bool NavigationS::ShownCarOwned() const {
+    int group = 0;
+    if (showroom_)
+        if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) group = id->CarGroupID;
+    return core::keys::CarGroupOpen(group) && core::keys::CarOwned(ShownCarId());
+}
+
 void NavigationS::NexCarRimSet() {
+    RimLookRefresh();
     auto& prefs = core::Prefs();
     int group = 0;
     if (showroom_)
@@ -492,7 +505,7 @@ void NavigationS::OpenVinils(int Type) {
 
 void NavigationS::ViewVinil(bool roof, int id) {
     SelectedVinil = id;
-    if (auto* labels = gameObject().world().FindObjectOfType<RimsPriceUpd>(true)) {
+    for (RimsPriceUpd* labels : gameObject().world().FindObjectsOfType<RimsPriceUpd>(true)) {
         if (roof)
             labels->TopPriceUpdate(id);
         else
@@ -607,6 +620,140 @@ void NavigationS::SetVinils() {
     look->Apply();
 }
 
+void NavigationS::PaintRims(int rim, int colour1, int colour2) {
+    if (!MB) MB = MaterialBase::Find();
+    if (!MB) return;
+    if (rim >= 0 && rim < int(MB->RimMat.size())) MB->RimMat[std::size_t(rim)].SetMainColor(Palette(colour1));
+    if (rim >= 0 && rim < int(MB->RimMat2.size())) MB->RimMat2[std::size_t(rim)].SetMainColor(Palette(colour2));
+    MB->MainDisk.SetMainColor(Palette(colour2));
+    for (RimChanger* wheel : RimChanger::All()) wheel->Paint();
+}
+
+void NavigationS::RimLookRefresh() {
+    const int car = ShownCarId();
+    const auto& prefs = core::Prefs();
+    PaintRims(prefs.GetInt(core::keys::kRimID.Of(car)), prefs.GetInt(core::keys::kRimColor1.Of(car)),
+              prefs.GetInt(core::keys::kRimColor2.Of(car)));
+}
+
+void NavigationS::ShowRim(int rim) {
+    CarRims.clear();
+    for (eng::GameObject* o : gameObject().world().FindGameObjectsWithTag("Rim")) {
+        CarRims.emplace_back(o);
+        if (auto* wheel = o->GetComponent<RimChanger>()) {
+            wheel->RimID = rim;
+            wheel->ChangeRim();
+        }
+    }
+}
+
+void NavigationS::RimOpen() {
+    SelectedRims = core::Prefs().GetInt(core::keys::kRimID.Of(ShownCarId()));
+    ButtonLook(RimBuyB, RimBuyBImage, false);
+    ButtonLook(RimColorB, RimColorBImage, true);
+    VisualLock::UpdateAll();
+}
+
+void NavigationS::RimsSelect(int Rim) {
+    const auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    for (RimsPriceUpd* labels : gameObject().world().FindObjectsOfType<RimsPriceUpd>(true)) labels->RimPriceUpdate(Rim);
+    CurrentRimColor1 = prefs.GetInt(core::keys::kRimColor1.Of(car));
+    CurrentRimColor2 = prefs.GetInt(core::keys::kRimColor2.Of(car));
+    SelectedRims = Rim;
+    const bool current = Rim == prefs.GetInt(core::keys::kRimID.Of(car));
+    if (current)
+        PaintRims(Rim, CurrentRimColor1, CurrentRimColor2);
+    else
+        PaintRims(Rim, kNewRimColour, kNewRimColour);
+    ShowRim(Rim);
+    ButtonLook(RimBuyB, RimBuyBImage, !current);
+    ButtonLook(RimColorB, RimColorBImage, current);
+}
+
+void NavigationS::BuyRims() {
+    if (!MB) MB = MaterialBase::Find();
+    const int rim = SelectedRims;
+    const int price = MB ? MB->Price(rim) : 0;
+    if (!CanPay(price)) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    // The fitted rim again does nothing at all; only listed rims are sold.
+    if (rim == prefs.GetInt(core::keys::kRimID.Of(car)) || !MB || !MB->Has(rim)) return;
+    ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
+    ReportDeed(1, core::MissionType::BuyRims, core::MissionCountType::Car);
+    core::keys::SetCoins(core::keys::Coins(prefs) - price, prefs);
+    prefs.SetInt(core::keys::kRimID.Of(car), rim);
+    prefs.SetInt(core::keys::kRimBonus.Of(car), DB ? DB->RimBonus(rim) : 0);
+    ButtonLook(RimBuyB, RimBuyBImage, false);
+    ButtonLook(RimColorB, RimColorBImage, true);
+    prefs.SetInt(core::keys::kRimColor1.Of(car), kNewRimColour);
+    prefs.SetInt(core::keys::kRimColor2.Of(car), kNewRimColour);
+    CurrentRimColor1 = CurrentRimColor2 = kNewRimColour;
+    PaintRims(rim, kNewRimColour, kNewRimColour);
+    VisualLock::UpdateAll();
+    CoinsUpdate();
+    PlaySound("UpgradePlay", "BuyUpgrade");
+}
+
+void NavigationS::RimColorOpenClose() {
+    const auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    SelectedRims = prefs.GetInt(core::keys::kRimID.Of(car));
+    SelectedColor = 1;
+    Show(RimColorSelect1, true);
+    Show(RimColorSelect2, false);
+    CurrentRimColor1 = prefs.GetInt(core::keys::kRimColor1.Of(car));
+    CurrentRimColor2 = prefs.GetInt(core::keys::kRimColor2.Of(car));
+}
+
+void NavigationS::ColorRimSelect(int Select) {
+    if (Select != 1 && Select != 2) return;
+    SelectedColor = Select;
+    Show(RimColorSelect1, Select == 1);
+    Show(RimColorSelect2, Select == 2);
+}
+
+void NavigationS::ColorRim(int ColorID) {
+    if (SelectedColor == 1)
+        CurrentRimColor1 = ColorID;
+    else if (SelectedColor == 2)
+        CurrentRimColor2 = ColorID;
+    else
+        return;
+    PaintRims(SelectedRims, CurrentRimColor1, CurrentRimColor2);
+}
+
+void NavigationS::ColorRimBuy() {
+    if (!CanPay(kRimColourPrice)) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    // Charged even for unchanged colours: the purchase is the paint job.
+    ReportDeed(kRimColourPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+    ReportDeed(1, core::MissionType::PaintRims, core::MissionCountType::Car);
+    prefs.SetInt(core::keys::kRimColor1.Of(car), CurrentRimColor1);
+    prefs.SetInt(core::keys::kRimColor2.Of(car), CurrentRimColor2);
+    core::keys::SetCoins(core::keys::Coins(prefs) - kRimColourPrice, prefs);
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::RimClose() {
+    const auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    SelectedRims = prefs.GetInt(core::keys::kRimID.Of(car));
+    CurrentRimColor1 = prefs.GetInt(core::keys::kRimColor1.Of(car));
+    CurrentRimColor2 = prefs.GetInt(core::keys::kRimColor2.Of(car));
+    PaintRims(SelectedRims, CurrentRimColor1, CurrentRimColor2);
+    // Wheels of a car changed since the last preview are gone; the others go back.
+    for (const eng::ObjectRef& ref : CarRims)
+        if (eng::GameObject* o = ref.get(); o && !o->destroyed())
+            if (auto* wheel = o->GetComponent<RimChanger>()) {
+                wheel->RimID = SelectedRims;
+                wheel->ChangeRim();
+            }
+}
+
 } // namespace game
 
 using game::NavigationS;
@@ -700,4 +847,23 @@ CREST_COMPONENT(NavigationS) {
     t.Op("VinilColorTopBuy", &NavigationS::VinilColorTopBuy);
     t.Op("VinilColorSideBuy", &NavigationS::VinilColorSideBuy);
     t.Op("SetVinils", &NavigationS::SetVinils);
+    t.Field("MB", &NavigationS::MB);
+    t.Field("CarRims", &NavigationS::CarRims);
+    t.Field("RimBuyB", &NavigationS::RimBuyB);
+    t.Field("RimBuyBImage", &NavigationS::RimBuyBImage);
+    t.Field("RimColorB", &NavigationS::RimColorB);
+    t.Field("RimColorBImage", &NavigationS::RimColorBImage);
+    t.Field("RimColorSelect1", &NavigationS::RimColorSelect1);
+    t.Field("RimColorSelect2", &NavigationS::RimColorSelect2);
+    t.Field("CurrentRimColor1", &NavigationS::CurrentRimColor1);
+    t.Field("CurrentRimColor2", &NavigationS::CurrentRimColor2);
+    t.Field("SelectedRims", &NavigationS::SelectedRims);
+    t.Op("RimOpen", &NavigationS::RimOpen);
+    t.Op("RimsSelect", &NavigationS::RimsSelect);
+    t.Op("BuyRims", &NavigationS::BuyRims);
+    t.Op("RimColorOpenClose", &NavigationS::RimColorOpenClose);
+    t.Op("ColorRimSelect", &NavigationS::ColorRimSelect);
+    t.Op("ColorRim", &NavigationS::ColorRim);
+    t.Op("ColorRimBuy", &NavigationS::ColorRimBuy);
+    t.Op("RimClose", &NavigationS::RimClose);
 }

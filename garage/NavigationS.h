@@ -4,6 +4,7 @@
 
 #include "garage/UpgradeKinds.h"
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 #include "platform/Reflect.h"
 #include "platform/math/Color.h"
 
@@ -19,6 +20,7 @@ class CarUpgrades;
 class ColorCahnger;
 class ColorPalete;
 class DecalBase;
+class MaterialBase;
 
 // The garage controller on "_Scripts": the showroom car, browsing the car
 // list, buying a car, choosing the car to race and starting the race chosen
@@ -85,6 +87,19 @@ public:
     int TopVinilColorSelected = 0;              // palette indices on preview
     int SideVinilColorSelected = 0;
 
+    // The rim panel.
+    MaterialBase* MB = nullptr;                 // the rim catalogue
+    std::vector<eng::ObjectRef> CarRims;        // the wheels' rims found by the last preview; null once gone
+    eng::Button* RimBuyB = nullptr;
+    eng::UIImage* RimBuyBImage = nullptr;
+    eng::Button* RimColorB = nullptr;
+    eng::UIImage* RimColorBImage = nullptr;
+    eng::GameObject* RimColorSelect1 = nullptr; // marker of the rim part being coloured
+    eng::GameObject* RimColorSelect2 = nullptr;
+    int CurrentRimColor1 = 0;                   // palette indices on preview
+    int CurrentRimColor2 = 0;
+    int SelectedRims = 0;                       // rim id on preview
+
     void Awake() override;
     void Start() override;
 
@@ -130,8 +145,20 @@ public:
     void VinilColorSideBuy() { BuyVinilColor(false); }
     void SetVinils();
 
+    void RimOpen();
+    void RimsSelect(int Rim);
+    void BuyRims();
+    void RimColorOpenClose();
+    void ColorRimSelect(int Select);
+    void ColorRim(int ColorID);
+    void ColorRimBuy();
+    void RimClose();
+
     // The usable and the faded look of a panel button.
     static void ButtonLook(eng::Button* button, eng::UIImage* image, bool active);
+
+    // The showroom car is owned and its group open: what the panel buttons need.
+    bool ShownCarOwned() const;
 
     // The showroom car instance (tagged "CarMenu"), or nullptr.
     eng::GameObject* showroomCar() const { return showroom_; }
@@ -165,6 +192,10 @@ private:
     void BuyVinilColor(bool roof);
     void VinilButtons(bool roof, bool buy, bool colour);
     int CurrentVinil(bool roof) const;
+    // The rim look: the rim materials in the showroom car's saved rim colours.
+    void RimLookRefresh();
+    void PaintRims(int rim, int colour1, int colour2);
+    void ShowRim(int rim);
 
     eng::GameObject* showroom_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "core/SaveStore.h"
 #include "garage/CarLvl.h"
 #include "garage/DecalBase.h"
+#include "garage/RimChanger.h"
 #include "garage/VinylArt.h"
 #include "garage/VisualLock.h"
 #include "platform/ui/Button.h"
@@ -178,4 +179,33 @@ TEST_F(GaragePanelsScene, BuyingAnUnlockedRoofVinylAndItsColour) {
     EXPECT_EQ(store.GetInt("Coins"), 10000 - price - 250);
     Click("VinylBack");
     EXPECT_TRUE(Active("GaragePanel"));
+}
+
+TEST_F(GaragePanelsScene, BuyingUnlockedRimsAndTheirColours) {
+    store.SetInt("Tutorial", 1);
+    store.SetInt("Coins", 10000);
+    store.SetInt("0RimsLock5", 1);
+    Load();
+    Click("RimButton");
+    ASSERT_TRUE(Active("RimPanel"));
+    EXPECT_FALSE(world.Find("RimItem4")->GetComponent<eng::Button>()->interactable);
+    Click("RimItem5");
+    Click("RimBuyB");
+    EXPECT_EQ(store.GetInt("RimID0"), 5);
+    EXPECT_EQ(store.GetInt("RimColor10"), 1);
+    const int left = store.GetInt("Coins");
+    EXPECT_LT(left, 10000);
+    Click("RimColorB");
+    ASSERT_TRUE(Active("RimColours"));
+    Click("RimColour58");
+    Click("RimPart2");
+    EXPECT_TRUE(Active("RimColorSelect2"));
+    Click("RimColour101");
+    Click("RimColourBuy");
+    EXPECT_EQ(store.GetInt("RimColor10"), 58);
+    EXPECT_EQ(store.GetInt("RimColor20"), 101);
+    EXPECT_EQ(store.GetInt("Coins"), left - 500);
+    Click("RimBack");
+    EXPECT_TRUE(Active("GaragePanel"));
+    for (auto* wheel : world.FindGameObjectsWithTag("Rim")) EXPECT_EQ(wheel->GetComponent<game::RimChanger>()->RimID, 5);
 }

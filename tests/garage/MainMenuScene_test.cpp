@@ -93,10 +93,11 @@ TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
         EXPECT_GE(lc->Reward, 100);
         EXPECT_LE(lc->Reward, 300);
     }
-    ASSERT_EQ(nav->MenuPanel.size(), 5u);
+    ASSERT_EQ(nav->MenuPanel.size(), 6u);
     EXPECT_EQ(nav->MenuPanel[2]->name, "UpgradePanel");
     EXPECT_EQ(nav->MenuPanel[3]->name, "PaintPanel");
     EXPECT_EQ(nav->MenuPanel[4]->name, "VinylPanel");
+    EXPECT_EQ(nav->MenuPanel[5]->name, "RimPanel");
     EXPECT_EQ(store.GetInt("CarPrice1"), 900); // seeded from the car table
     EXPECT_EQ(store.GetInt("EnginePrice0"), 100);
 }
