@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "garage/CarLook.h"
+#include "garage/ColorCahnger.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
@@ -70,11 +70,11 @@ eng::Image CarIconArt::Paint(int carId) {
         r->materialDesc.ApplyTo(r->material, nullptr);
         r->Rebuild();
     }
-    std::vector<CarLook*> looks;
+    std::vector<ColorCahnger*> looks;
     car->GetComponentsInChildren(looks, true);
-    for (CarLook* look : looks) {
+    for (ColorCahnger* look : looks) {
         look->Awake();
-        look->Refresh();
+        look->RefreshPaint();
     }
     // The renderers keep their sorting order and sort as one piece, as the car's sort group does.
     std::stable_sort(renderers.begin(), renderers.end(),

@@ -9,6 +9,19 @@
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
 #include "garage/CarGrID.h"
+#include "garage/CarLvl.h"
+#include "garage/ColorCahnger.h"
+#include "garage/ColorPalete.h"
+#include "garage/DecalBase.h"
+#include "garage/DecalSpecial.h"
+#include "garage/MaterialBase.h"
+#include "garage/RimChanger.h"
+#include "garage/RimsPriceUpd.h"
+#include "garage/VisualLock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "garage/UpgradeInfo.h"
+#include "garage/UpgradePrice.h"
 #include "garage/ShowroomCar.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
@@ -23,6 +36,14 @@ namespace game {
 
 namespace {
 constexpr int kAdsEvery = 5; // garage arrivals per interstitial
+constexpr int kPaintPrice = 500; // per zone
+constexpr int kTintPrice = 250;
+constexpr int kVinylColourPrice = 250;
+constexpr int kRimColourPrice = 500;
+constexpr int kNewRimColour = 1;
+// Palette entries a newly bought vinyl gets.
+constexpr int kNewRoofVinylColour = 102;
+constexpr int kNewSideVinylColour = 1;
 
 void Show(eng::GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -37,6 +58,8 @@ NavigationS* NavigationS::Find() {
 void NavigationS::Awake() {
     auto& prefs = core::Prefs();
     core::keys::SetCarOwned(0, prefs); // the first car is always owned
+    if (!CP) CP = gameObject().GetComponent<ColorPalete>();
+    if (!DB) DB = DecalBase::Find();
     int chosen = core::keys::CurrentCar(prefs);
     if (chosen < 0 || chosen >= int(CarsMenu.size())) {
         // Only a damaged or hand-edited store gets here; show the first car and
@@ -72,13 +95,15 @@ void NavigationS::Start() {
     core::keys::SetCarGroupOpen(0, prefs);
     core::keys::SetLevelOpen(0, prefs);
 
+    if (!DB) DB = DecalBase::Find();
+    if (!MB) MB = MaterialBase::Find();
     CurrentIDcar = ShownCarId();
     TellDailyMissionsCar();
     // The table outlives scenes; a copy this scene brought has hidden itself by now.
     CU = CarUpgrades::Instance();
     NexCarRimSet();
     CoinsUpdate();
-    eng::Links::Call(world, "CarLvl", "UpdateCarLevel");
+    RefreshUpgrades();
 }
 
 void NavigationS::ShowInterstitial() const {
@@ -116,6 +141,7 @@ void NavigationS::NextCar() {
     ShowCar(CurrentViewCar);
     CurrentIDcar = ShownCarId();
     NexCarRimSet();
+    RefreshUpgrades();
 }
 
 void NavigationS::PrevCar() {
@@ -128,9 +154,18 @@ void NavigationS::PrevCar() {
     ShowCar(CurrentViewCar);
     CurrentIDcar = ShownCarId();
     NexCarRimSet();
+    RefreshUpgrades();
+}
+
+bool NavigationS::ShownCarOwned() const {
+    int group = 0;
+    if (showroom_)
+        if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) group = id->CarGroupID;
+    return core::keys::CarGroupOpen(group) && core::keys::CarOwned(ShownCarId());
 }
 
 void NavigationS::NexCarRimSet() {
+    RimLookRefresh();
     auto& prefs = core::Prefs();
     int group = 0;
     if (showroom_)
@@ -140,6 +175,8 @@ void NavigationS::NexCarRimSet() {
     Show(LockedButton, !open);
     Show(BuyButton, open && !owned);
     Show(StartButton, open && owned);
+    // Upgrades and looks are bought for a car one drives.
+    for (eng::GameObject* o : OwnedOnly) Show(o, open && owned);
     if (CarPrice) {
         CarPrice->gameObject().SetActive(open && !owned);
         CarPrice->text = core::NumberText(core::keys::CarPrice(CurrentViewCar, prefs));
@@ -220,6 +257,503 @@ void NavigationS::StarLevel() {
     }
 }
 
+eng::Text* NavigationS::PriceLabel(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EnginePrice;
+    case UpgradeKind::Accel: return AccelPrice;
+    case UpgradeKind::Suspention: return SuspentionPrice;
+    case UpgradeKind::Wheels: return WheelsPrice;
+    }
+    return nullptr;
+}
+
+eng::Text* NavigationS::LevelLabel(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EngineUpd;
+    case UpgradeKind::Accel: return AccelUpd;
+    case UpgradeKind::Suspention: return SuspentionUpd;
+    case UpgradeKind::Wheels: return WheelsUpd;
+    }
+    return nullptr;
+}
+
+eng::GameObject* NavigationS::MaxMarker(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EngineMax;
+    case UpgradeKind::Accel: return AccelMax;
+    case UpgradeKind::Suspention: return SuspentionMax;
+    case UpgradeKind::Wheels: return WheelsMax;
+    }
+    return nullptr;
+}
+
+eng::GameObject* NavigationS::BuyWindow(UpgradeKind kind) const {
+    switch (kind) {
+    case UpgradeKind::Engine: return EngineUW;
+    case UpgradeKind::Accel: return AccelUW;
+    case UpgradeKind::Suspention: return SuspentionUW;
+    case UpgradeKind::Wheels: return WheelsUW;
+    }
+    return nullptr;
+}
+
+void NavigationS::BuyUpgrade(UpgradeKind kind) {
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    const int level = core::keys::UpgradeLevel(car, kind, prefs);
+    if (level > kMaxUpgradeLevel - 1) return; // at the top: not even a sound
+    const int price = core::keys::UpgradePrice(car, kind, prefs);
+    const int coins = core::keys::Coins(prefs);
+    if (coins < price) {
+        OpenShop();
+        PlaySound("ClickPlay", "Click");
+        return;
+    }
+    ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
+    ReportDeed(1, core::MissionType::BuyUpgrate, core::MissionCountType::Any);
+    core::keys::SetCoins(coins - price, prefs);
+    // A hand-edited negative level still climbs one step at a time.
+    const int reached = level + 1;
+    core::keys::SetUpgradeLevel(car, kind, reached, prefs);
+    core::keys::SetUpgradePrice(car, kind, NextUpgradePrice(price, reached), prefs);
+    Show(BuyWindow(kind), false);
+    PlaySound("UpgradePlay", "BuyUpgrade");
+    PriceUpdate();
+    CoinsUpdate();
+    if (CarLvl* lvl = CarLvl::Find()) lvl->UpdateUpgradeScreen();
+}
+
+void NavigationS::RefreshUpgrades() {
+    PriceUpdate();
+    if (CarLvl* lvl = CarLvl::Find()) {
+        lvl->UpdateCarLevel();
+        lvl->UpdateUpgradeScreen();
+    }
+}
+
+void NavigationS::PriceUpdate() {
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    for (UpgradeKind kind : kPanelKinds) {
+        const int level = core::keys::UpgradeLevel(car, kind, prefs);
+        // Levels past the top only come from a damaged store; they show as the top.
+        const bool top = level >= kMaxUpgradeLevel;
+        Show(MaxMarker(kind), top);
+        if (eng::Text* price = PriceLabel(kind))
+            price->text = top ? " " : core::NumberText(core::keys::UpgradePrice(car, kind, prefs));
+        if (eng::Text* label = LevelLabel(kind)) label->text = top ? "" : core::NumberText(level) + "/10";
+    }
+    for (UpgradeInfo* info : gameObject().world().FindObjectsOfType<UpgradeInfo>(true)) info->Refresh(car);
+}
+
+void NavigationS::OpenUpdateWindow(int w) {
+    if (w < 0 || w >= kUpgradeKinds) return;
+    const UpgradeKind kind = kPanelKinds[w];
+    if (core::keys::UpgradeLevel(ShownCarId(), kind) <= kMaxUpgradeLevel - 1)
+        Show(BuyWindow(kind), true);
+}
+
+ColorCahnger* NavigationS::ShowroomLook() const {
+    return showroom_ ? showroom_->GetComponentInChildren<ColorCahnger>(true) : nullptr;
+}
+
+eng::Color NavigationS::Palette(int index) const {
+    return CP ? CP->Color(index) : ColorPalete::At(ColorPalete::Current(), index);
+}
+
+int NavigationS::ShownTint() const {
+    return core::keys::TintColor(ShownCarId()).value_or(ColorCahnger::kDefaultTint);
+}
+
+bool NavigationS::CanPay(int price) {
+    if (core::keys::Coins() >= price) return true;
+    PlaySound("ClickPlay", "Click");
+    OpenShop();
+    return false;
+}
+
+void NavigationS::PaintOpen() {
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    CurrentColor1 = core::keys::CarColor1(car, prefs);
+    CurrentColor2 = core::keys::CarColor2(car, prefs);
+    SelectedColor = 1;
+    // What the car shows, so that a purchase without a preview buys nothing.
+    CurrentViewColor = CurrentColor1;
+    const ColorCahnger* look = ShowroomLook();
+    Show(Color1Selected, true);
+    Show(Color2Selected, false);
+    Show(Color2Button, look && look->MaterialSize >= 2);
+}
+
+void NavigationS::SelectColor(int ColorNum) {
+    ColorCahnger* look = ShowroomLook();
+    if (ColorNum == 1) {
+        SelectedColor = 1;
+        CurrentViewColor = CurrentColor1;
+        Show(Color1Selected, true);
+        Show(Color2Selected, false);
+        if (look) look->SetZone2Color(CurrentColor2);
+    } else if (ColorNum == 2) {
+        SelectedColor = 2;
+        CurrentViewColor = CurrentColor2;
+        Show(Color1Selected, false);
+        Show(Color2Selected, true);
+        if (look) look->SetZone1Color(CurrentColor1);
+    }
+}
+
+void NavigationS::ChangeColor(int ColorNum) {
+    ColorCahnger* look = ShowroomLook();
+    if (look) {
+        if (SelectedColor == 2)
+            look->SetZone2Color(ColorNum);
+        else
+            look->SetZone1Color(ColorNum);
+    }
+    CurrentViewColor = ColorNum;
+}
+
+void NavigationS::BuyColor() {
+    if (!CanPay(kPaintPrice)) return;
+    auto& prefs = core::Prefs();
+    const int zone = SelectedColor == 2 ? 2 : 1;
+    const int car = ShownCarId();
+    const int saved = zone == 2 ? core::keys::CarColor2(car, prefs) : core::keys::CarColor1(car, prefs);
+    if (CurrentViewColor != saved) {
+        ReportDeed(kPaintPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        ReportDeed(1, core::MissionType::PaintCar, core::MissionCountType::Car);
+        core::keys::SetCoins(core::keys::Coins(prefs) - kPaintPrice, prefs);
+        if (zone == 2)
+            core::keys::SetCarColor2(car, CurrentViewColor, prefs);
+        else
+            core::keys::SetCarColor1(car, CurrentViewColor, prefs);
+        (zone == 2 ? CurrentColor2 : CurrentColor1) = CurrentViewColor;
+    }
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::PaintClose() {
+    ColorCahnger* look = ShowroomLook();
+    if (!look) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    look->M1.SetMainColor(Palette(core::keys::CarColor1(car, prefs)));
+    look->M2.SetMainColor(Palette(core::keys::CarColor2(car, prefs)));
+    const eng::Color top = Palette(core::keys::VinilTopColor(car, prefs));
+    const eng::Color side = Palette(core::keys::VinilSideColor(car, prefs));
+    for (eng::Material* m : {&look->M1, &look->M2}) {
+        m->SetColor(ColorCahnger::TopDecColor, top);
+        m->SetColor(ColorCahnger::SideColor, side);
+    }
+    look->Tint.SetMainColor(Palette(ShownTint()));
+    look->Apply();
+}
+
+void NavigationS::TintOpen() { TintColorSelected = ShownTint(); }
+
+void NavigationS::TintColor(int ColorID) {
+    TintColorSelected = ColorID;
+    if (ColorCahnger* look = ShowroomLook()) look->SetTint(ColorID);
+}
+
+void NavigationS::TintColorBuy() {
+    if (!CanPay(kTintPrice)) return;
+    // Compared with the tint the windows show: a car that never bought one
+    // shows the default, and any other colour is a real purchase.
+    if (TintColorSelected != ShownTint()) {
+        auto& prefs = core::Prefs();
+        ReportDeed(kTintPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        ReportDeed(1, core::MissionType::BuyTint, core::MissionCountType::Car);
+        core::keys::SetCoins(core::keys::Coins(prefs) - kTintPrice, prefs);
+        prefs.SetInt(core::keys::kTintColor.Of(ShownCarId()), TintColorSelected);
+    }
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::ButtonLook(eng::Button* button, eng::UIImage* image, bool active) {
+    if (button) button->interactable = active;
+    if (image) image->color = active ? eng::Color(50, 50, 50, 255) : eng::Color(50, 50, 50, 172);
+}
+
+void NavigationS::VinilButtons(bool roof, bool buy, bool colour) {
+    if (roof) {
+        ButtonLook(VinilTopColorBuy, VinilTopColorBuyImage, buy);
+        ButtonLook(VinilTopColorB, VinilTopColorBImage, colour);
+    } else {
+        ButtonLook(VinilSideColorBuy, VinilSideColorBuyImage, buy);
+        ButtonLook(VinilSideColorB, VinilSideColorBImage, colour);
+    }
+}
+
+int NavigationS::CurrentVinil(bool roof) const {
+    return core::Prefs().GetInt((roof ? core::keys::kVinilTop : core::keys::kVinilSide).Of(ShownCarId()));
+}
+
+void NavigationS::OpenVinils(int Type) {
+    VisualLock::UpdateAll();
+    if (Type != 0 && Type != 1) return;
+    const bool roof = Type == 0;
+    SelectedVinil = CurrentVinil(roof);
+    // The colour on preview starts as the saved one, so buying without a preview buys nothing.
+    TopVinilColorSelected = core::keys::VinilTopColor(ShownCarId());
+    SideVinilColorSelected = core::keys::VinilSideColor(ShownCarId());
+    VinilButtons(roof, false, DB && DB->Colorable(roof, SelectedVinil));
+}
+
+void NavigationS::ViewVinil(bool roof, int id) {
+    SelectedVinil = id;
+    for (RimsPriceUpd* labels : gameObject().world().FindObjectsOfType<RimsPriceUpd>(true)) {
+        if (roof)
+            labels->TopPriceUpdate(id);
+        else
+            labels->SidePriceUpdate(id);
+    }
+    ColorCahnger* look = ShowroomLook();
+    const std::string_view texture = roof ? ColorCahnger::TopDecal : ColorCahnger::DecalSide;
+    const std::string_view colour = roof ? ColorCahnger::TopDecColor : ColorCahnger::SideColor;
+    const bool current = id == CurrentVinil(roof);
+    eng::Color shown = eng::Color::White();
+    if (current) {
+        const int saved = roof ? core::keys::VinilTopColor(ShownCarId()) : core::keys::VinilSideColor(ShownCarId());
+        shown = Palette(saved);
+    }
+    VinilButtons(roof, !current, current && DB && DB->Colorable(roof, id));
+    if (!look) return;
+    const auto picture = DB ? DB->Texture(roof, id) : DecalBase::TextureOf(roof, id);
+    for (eng::Material* m : {&look->M1, &look->M2}) {
+        m->SetTexture(texture, picture);
+        m->SetColor(colour, shown);
+    }
+    look->Apply();
+}
+
+void NavigationS::ViewVinilTop(int VinilID) { ViewVinil(true, VinilID); }
+
+void NavigationS::ViewVinilSide(int VinilID) {
+    SelectedSpecialVinil = 0;
+    if (DecalSpecial* special = DecalSpecial::Find()) special->CheckSpecialDecal(0);
+    ViewVinil(false, VinilID);
+}
+
+void NavigationS::ViewVinilSideSpecial(int SpecialID) {
+    SelectedSpecialVinil = SpecialID;
+    if (DecalSpecial* special = DecalSpecial::Find()) special->CheckSpecialDecal(SpecialID);
+}
+
+void NavigationS::BuyVinil(bool roof) {
+    const int id = SelectedVinil;
+    const int price = DB ? DB->Price(roof, id) : 0;
+    if (!CanPay(price)) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    // Only what the catalogue lists is sold.
+    if (DB && DB->Has(roof, id) && id != CurrentVinil(roof)) {
+        ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        ReportDeed(1, core::MissionType::BuyVinyl, core::MissionCountType::Any);
+        if (!roof) prefs.SetInt(core::keys::kSpecialDecal.Of(CurrentViewCar), SelectedSpecialVinil);
+        core::keys::SetCoins(core::keys::Coins(prefs) - price, prefs);
+        prefs.SetInt((roof ? core::keys::kVinilTop : core::keys::kVinilSide).Of(car), id);
+        prefs.SetInt((roof ? core::keys::kTopDecalBonus : core::keys::kSideDecalBonus).Of(car), DB->Bonus(roof, id));
+        prefs.SetInt((roof ? core::keys::kVinilTopColor : core::keys::kVinilSideColor).Of(car),
+                     roof ? kNewRoofVinylColour : kNewSideVinylColour);
+        (roof ? TopVinilColorSelected : SideVinilColorSelected) = roof ? kNewRoofVinylColour : kNewSideVinylColour;
+        VinilButtons(roof, false, DB->Colorable(roof, id));
+        if (ColorCahnger* look = ShowroomLook()) {
+            for (eng::Material* m : {&look->M1, &look->M2})
+                m->SetColor(roof ? ColorCahnger::TopDecColor : ColorCahnger::SideColor, eng::Color::White());
+            look->Apply();
+        }
+    }
+    CoinsUpdate();
+    VisualLock::UpdateAll();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::VinilColorTop(int ColorID) {
+    TopVinilColorSelected = ColorID;
+    if (ColorCahnger* look = ShowroomLook()) {
+        for (eng::Material* m : {&look->M1, &look->M2}) m->SetColor(ColorCahnger::TopDecColor, Palette(ColorID));
+        look->Apply();
+    }
+}
+
+void NavigationS::VinilColorSide(int ColorID) {
+    SideVinilColorSelected = ColorID;
+    if (ColorCahnger* look = ShowroomLook()) {
+        for (eng::Material* m : {&look->M1, &look->M2}) m->SetColor(ColorCahnger::SideColor, Palette(ColorID));
+        look->Apply();
+    }
+}
+
+void NavigationS::BuyVinilColor(bool roof) {
+    if (!CanPay(kVinylColourPrice)) return;
+    auto& prefs = core::Prefs();
+    const core::Key key = (roof ? core::keys::kVinilTopColor : core::keys::kVinilSideColor).Of(ShownCarId());
+    const int chosen = roof ? TopVinilColorSelected : SideVinilColorSelected;
+    if (chosen != prefs.GetInt(key)) {
+        ReportDeed(kVinylColourPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+        core::keys::SetCoins(core::keys::Coins(prefs) - kVinylColourPrice, prefs);
+        prefs.SetInt(key, chosen);
+    }
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::SetVinils() {
+    if (DecalSpecial* special = DecalSpecial::Find())
+        special->CheckSpecialDecal(core::Prefs().GetInt(core::keys::kSpecialDecal.Of(CurrentViewCar)));
+    SelectedVinil = 0;
+    ColorCahnger* look = ShowroomLook();
+    if (!look) return;
+    const int car = ShownCarId();
+    const auto top = DecalBase::TextureOf(true, CurrentVinil(true));
+    const auto side = DecalBase::TextureOf(false, CurrentVinil(false));
+    for (eng::Material* m : {&look->M1, &look->M2}) {
+        m->SetColor(ColorCahnger::TopDecColor, Palette(core::keys::VinilTopColor(car)));
+        m->SetColor(ColorCahnger::SideColor, Palette(core::keys::VinilSideColor(car)));
+        m->SetTexture(ColorCahnger::TopDecal, top);
+        m->SetTexture(ColorCahnger::DecalSide, side);
+    }
+    look->Apply();
+}
+
+void NavigationS::PaintRims(int rim, int colour1, int colour2) {
+    if (!MB) MB = MaterialBase::Find();
+    if (!MB) return;
+    if (rim >= 0 && rim < int(MB->RimMat.size())) MB->RimMat[std::size_t(rim)].SetMainColor(Palette(colour1));
+    if (rim >= 0 && rim < int(MB->RimMat2.size())) MB->RimMat2[std::size_t(rim)].SetMainColor(Palette(colour2));
+    MB->MainDisk.SetMainColor(Palette(colour2));
+    for (RimChanger* wheel : RimChanger::All()) wheel->Paint();
+}
+
+void NavigationS::RimLookRefresh() {
+    const int car = ShownCarId();
+    const auto& prefs = core::Prefs();
+    PaintRims(prefs.GetInt(core::keys::kRimID.Of(car)), prefs.GetInt(core::keys::kRimColor1.Of(car)),
+              prefs.GetInt(core::keys::kRimColor2.Of(car)));
+}
+
+void NavigationS::ShowRim(int rim) {
+    CarRims.clear();
+    for (eng::GameObject* o : gameObject().world().FindGameObjectsWithTag("Rim")) {
+        CarRims.emplace_back(o);
+        if (auto* wheel = o->GetComponent<RimChanger>()) {
+            wheel->RimID = rim;
+            wheel->ChangeRim();
+        }
+    }
+}
+
+void NavigationS::RimOpen() {
+    SelectedRims = core::Prefs().GetInt(core::keys::kRimID.Of(ShownCarId()));
+    ButtonLook(RimBuyB, RimBuyBImage, false);
+    ButtonLook(RimColorB, RimColorBImage, true);
+    VisualLock::UpdateAll();
+}
+
+void NavigationS::RimsSelect(int Rim) {
+    const auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    for (RimsPriceUpd* labels : gameObject().world().FindObjectsOfType<RimsPriceUpd>(true)) labels->RimPriceUpdate(Rim);
+    CurrentRimColor1 = prefs.GetInt(core::keys::kRimColor1.Of(car));
+    CurrentRimColor2 = prefs.GetInt(core::keys::kRimColor2.Of(car));
+    SelectedRims = Rim;
+    const bool current = Rim == prefs.GetInt(core::keys::kRimID.Of(car));
+    if (current)
+        PaintRims(Rim, CurrentRimColor1, CurrentRimColor2);
+    else
+        PaintRims(Rim, kNewRimColour, kNewRimColour);
+    ShowRim(Rim);
+    ButtonLook(RimBuyB, RimBuyBImage, !current);
+    ButtonLook(RimColorB, RimColorBImage, current);
+}
+
+void NavigationS::BuyRims() {
+    if (!MB) MB = MaterialBase::Find();
+    const int rim = SelectedRims;
+    const int price = MB ? MB->Price(rim) : 0;
+    if (!CanPay(price)) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    // The fitted rim again does nothing at all; only listed rims are sold.
+    if (rim == prefs.GetInt(core::keys::kRimID.Of(car)) || !MB || !MB->Has(rim)) return;
+    ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
+    ReportDeed(1, core::MissionType::BuyRims, core::MissionCountType::Car);
+    core::keys::SetCoins(core::keys::Coins(prefs) - price, prefs);
+    prefs.SetInt(core::keys::kRimID.Of(car), rim);
+    prefs.SetInt(core::keys::kRimBonus.Of(car), DB ? DB->RimBonus(rim) : 0);
+    ButtonLook(RimBuyB, RimBuyBImage, false);
+    ButtonLook(RimColorB, RimColorBImage, true);
+    prefs.SetInt(core::keys::kRimColor1.Of(car), kNewRimColour);
+    prefs.SetInt(core::keys::kRimColor2.Of(car), kNewRimColour);
+    CurrentRimColor1 = CurrentRimColor2 = kNewRimColour;
+    PaintRims(rim, kNewRimColour, kNewRimColour);
+    VisualLock::UpdateAll();
+    CoinsUpdate();
+    PlaySound("UpgradePlay", "BuyUpgrade");
+}
+
+void NavigationS::RimColorOpenClose() {
+    const auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    SelectedRims = prefs.GetInt(core::keys::kRimID.Of(car));
+    SelectedColor = 1;
+    Show(RimColorSelect1, true);
+    Show(RimColorSelect2, false);
+    CurrentRimColor1 = prefs.GetInt(core::keys::kRimColor1.Of(car));
+    CurrentRimColor2 = prefs.GetInt(core::keys::kRimColor2.Of(car));
+}
+
+void NavigationS::ColorRimSelect(int Select) {
+    if (Select != 1 && Select != 2) return;
+    SelectedColor = Select;
+    Show(RimColorSelect1, Select == 1);
+    Show(RimColorSelect2, Select == 2);
+}
+
+void NavigationS::ColorRim(int ColorID) {
+    if (SelectedColor == 1)
+        CurrentRimColor1 = ColorID;
+    else if (SelectedColor == 2)
+        CurrentRimColor2 = ColorID;
+    else
+        return;
+    PaintRims(SelectedRims, CurrentRimColor1, CurrentRimColor2);
+}
+
+void NavigationS::ColorRimBuy() {
+    if (!CanPay(kRimColourPrice)) return;
+    auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    // Charged even for unchanged colours: the purchase is the paint job.
+    ReportDeed(kRimColourPrice, core::MissionType::SpendMoney, core::MissionCountType::Any);
+    ReportDeed(1, core::MissionType::PaintRims, core::MissionCountType::Car);
+    prefs.SetInt(core::keys::kRimColor1.Of(car), CurrentRimColor1);
+    prefs.SetInt(core::keys::kRimColor2.Of(car), CurrentRimColor2);
+    core::keys::SetCoins(core::keys::Coins(prefs) - kRimColourPrice, prefs);
+    CoinsUpdate();
+    PlaySound("PaintPlay", "SprayPaint");
+}
+
+void NavigationS::RimClose() {
+    const auto& prefs = core::Prefs();
+    const int car = ShownCarId();
+    SelectedRims = prefs.GetInt(core::keys::kRimID.Of(car));
+    CurrentRimColor1 = prefs.GetInt(core::keys::kRimColor1.Of(car));
+    CurrentRimColor2 = prefs.GetInt(core::keys::kRimColor2.Of(car));
+    PaintRims(SelectedRims, CurrentRimColor1, CurrentRimColor2);
+    // Wheels of a car changed since the last preview are gone; the others go back.
+    for (const eng::ObjectRef& ref : CarRims)
+        if (eng::GameObject* o = ref.get(); o && !o->destroyed())
+            if (auto* wheel = o->GetComponent<RimChanger>()) {
+                wheel->RimID = SelectedRims;
+                wheel->ChangeRim();
+            }
+}
+
 } // namespace game
 
 using game::NavigationS;
@@ -233,6 +767,7 @@ CREST_COMPONENT(NavigationS) {
     t.Field("LockedButton", &NavigationS::LockedButton);
     t.Field("ShopPanel", &NavigationS::ShopPanel);
     t.Field("ChangeNameTut", &NavigationS::ChangeNameTut);
+    t.Field("OwnedOnly", &NavigationS::OwnedOnly);
     t.Field("CurrentViewCar", &NavigationS::CurrentViewCar);
     t.Field("CurrentIDcar", &NavigationS::CurrentIDcar);
     t.Field("CarPrice", &NavigationS::CarPrice);
@@ -249,4 +784,86 @@ CREST_COMPONENT(NavigationS) {
     t.Op("ShopOpen", &NavigationS::ShopOpen);
     t.Op("StarLevel", &NavigationS::StarLevel);
     t.Op("NexCarRimSet", &NavigationS::NexCarRimSet);
+    t.Field("EnginePrice", &NavigationS::EnginePrice);
+    t.Field("SuspentionPrice", &NavigationS::SuspentionPrice);
+    t.Field("WheelsPrice", &NavigationS::WheelsPrice);
+    t.Field("AccelPrice", &NavigationS::AccelPrice);
+    t.Field("EngineUpd", &NavigationS::EngineUpd);
+    t.Field("SuspentionUpd", &NavigationS::SuspentionUpd);
+    t.Field("WheelsUpd", &NavigationS::WheelsUpd);
+    t.Field("AccelUpd", &NavigationS::AccelUpd);
+    t.Field("EngineMax", &NavigationS::EngineMax);
+    t.Field("SuspentionMax", &NavigationS::SuspentionMax);
+    t.Field("WheelsMax", &NavigationS::WheelsMax);
+    t.Field("AccelMax", &NavigationS::AccelMax);
+    t.Field("EngineUW", &NavigationS::EngineUW);
+    t.Field("SuspentionUW", &NavigationS::SuspentionUW);
+    t.Field("WheelsUW", &NavigationS::WheelsUW);
+    t.Field("AccelUW", &NavigationS::AccelUW);
+    t.Op("BuyEngine", &NavigationS::BuyEngine);
+    t.Op("BuySuspension", &NavigationS::BuySuspension);
+    t.Op("BuyWheels", &NavigationS::BuyWheels);
+    t.Op("BuyAccel", &NavigationS::BuyAccel);
+    t.Op("PriceUpdate", &NavigationS::PriceUpdate);
+    t.Op("OpenUpdateWindow", &NavigationS::OpenUpdateWindow);
+    t.Field("CP", &NavigationS::CP);
+    t.Field("Color1Selected", &NavigationS::Color1Selected);
+    t.Field("Color2Selected", &NavigationS::Color2Selected);
+    t.Field("Color2Button", &NavigationS::Color2Button);
+    t.Field("CurrentColor1", &NavigationS::CurrentColor1);
+    t.Field("CurrentColor2", &NavigationS::CurrentColor2);
+    t.Field("SelectedColor", &NavigationS::SelectedColor);
+    t.Field("CurrentViewColor", &NavigationS::CurrentViewColor);
+    t.Field("TintColorSelected", &NavigationS::TintColorSelected);
+    t.Op("PaintOpen", &NavigationS::PaintOpen);
+    t.Op("SelectColor", &NavigationS::SelectColor);
+    t.Op("ChangeColor", &NavigationS::ChangeColor);
+    t.Op("BuyColor", &NavigationS::BuyColor);
+    t.Op("PaintClose", &NavigationS::PaintClose);
+    t.Op("TintOpen", &NavigationS::TintOpen);
+    t.Op("TintColor", &NavigationS::TintColor);
+    t.Op("TintColorBuy", &NavigationS::TintColorBuy);
+    t.Field("DB", &NavigationS::DB);
+    t.Field("VinilTopColorBuy", &NavigationS::VinilTopColorBuy);
+    t.Field("VinilTopColorBuyImage", &NavigationS::VinilTopColorBuyImage);
+    t.Field("VinilTopColorB", &NavigationS::VinilTopColorB);
+    t.Field("VinilTopColorBImage", &NavigationS::VinilTopColorBImage);
+    t.Field("VinilSideColorBuy", &NavigationS::VinilSideColorBuy);
+    t.Field("VinilSideColorBuyImage", &NavigationS::VinilSideColorBuyImage);
+    t.Field("VinilSideColorB", &NavigationS::VinilSideColorB);
+    t.Field("VinilSideColorBImage", &NavigationS::VinilSideColorBImage);
+    t.Field("SelectedVinil", &NavigationS::SelectedVinil);
+    t.Field("SelectedSpecialVinil", &NavigationS::SelectedSpecialVinil);
+    t.Field("TopVinilColorSelected", &NavigationS::TopVinilColorSelected);
+    t.Field("SideVinilColorSelected", &NavigationS::SideVinilColorSelected);
+    t.Op("OpenVinils", &NavigationS::OpenVinils);
+    t.Op("ViewVinilTop", &NavigationS::ViewVinilTop);
+    t.Op("ViewVinilSide", &NavigationS::ViewVinilSide);
+    t.Op("ViewVinilSideSpecial", &NavigationS::ViewVinilSideSpecial);
+    t.Op("BuyVinilTop", &NavigationS::BuyVinilTop);
+    t.Op("BuyVinilSide", &NavigationS::BuyVinilSide);
+    t.Op("VinilColorTop", &NavigationS::VinilColorTop);
+    t.Op("VinilColorSide", &NavigationS::VinilColorSide);
+    t.Op("VinilColorTopBuy", &NavigationS::VinilColorTopBuy);
+    t.Op("VinilColorSideBuy", &NavigationS::VinilColorSideBuy);
+    t.Op("SetVinils", &NavigationS::SetVinils);
+    t.Field("MB", &NavigationS::MB);
+    t.Field("CarRims", &NavigationS::CarRims);
+    t.Field("RimBuyB", &NavigationS::RimBuyB);
+    t.Field("RimBuyBImage", &NavigationS::RimBuyBImage);
+    t.Field("RimColorB", &NavigationS::RimColorB);
+    t.Field("RimColorBImage", &NavigationS::RimColorBImage);
+    t.Field("RimColorSelect1", &NavigationS::RimColorSelect1);
+    t.Field("RimColorSelect2", &NavigationS::RimColorSelect2);
+    t.Field("CurrentRimColor1", &NavigationS::CurrentRimColor1);
+    t.Field("CurrentRimColor2", &NavigationS::CurrentRimColor2);
+    t.Field("SelectedRims", &NavigationS::SelectedRims);
+    t.Op("RimOpen", &NavigationS::RimOpen);
+    t.Op("RimsSelect", &NavigationS::RimsSelect);
+    t.Op("BuyRims", &NavigationS::BuyRims);
+    t.Op("RimColorOpenClose", &NavigationS::RimColorOpenClose);
+    t.Op("ColorRimSelect", &NavigationS::ColorRimSelect);
+    t.Op("ColorRim", &NavigationS::ColorRim);
+    t.Op("ColorRimBuy", &NavigationS::ColorRimBuy);
+    t.Op("RimClose", &NavigationS::RimClose);
 }

@@ -27,6 +27,7 @@
 struct CarSpec {
     int group;
     int price;
+    std::string children = ""; // JSON list of the model's children, when a test needs them
 };
 
 class GarageTest : public ::testing::Test {
@@ -41,7 +42,8 @@ protected:
             data.Template("cars/T" + std::to_string(i),
                           R"({"name": "Car)" + std::to_string(i) + R"(", "tag": "Player", "components": [
                                 {"type": "CarGrID", "fields": {"CarID": )" + std::to_string(i) +
-                              R"(, "CarGroupID": )" + std::to_string(cars[i].group) + "}}]}");
+                              R"(, "CarGroupID": )" + std::to_string(cars[i].group) + "}}]" +
+                              (cars[i].children.empty() ? "" : ", \"children\": " + cars[i].children) + "}");
         }
         world.loader().SetDataDir(data.path());
         daily = &world.CreateObject("Daily").AddComponent<game::DailyMissionsManager>();

@@ -5,7 +5,7 @@
 #include "core/SaveStore.h"
 #include "daily/DailyMissionsManager.h"
 #include "progression/CarDependIcons.h"
-#include "garage/CarLook.h"
+#include "garage/ColorCahnger.h"
 #include "garage/NavigationS.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
@@ -93,7 +93,11 @@ TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
         EXPECT_GE(lc->Reward, 100);
         EXPECT_LE(lc->Reward, 300);
     }
-    EXPECT_EQ(nav->MenuPanel.size(), 2u);
+    ASSERT_EQ(nav->MenuPanel.size(), 6u);
+    EXPECT_EQ(nav->MenuPanel[2]->name, "UpgradePanel");
+    EXPECT_EQ(nav->MenuPanel[3]->name, "PaintPanel");
+    EXPECT_EQ(nav->MenuPanel[4]->name, "VinylPanel");
+    EXPECT_EQ(nav->MenuPanel[5]->name, "RimPanel");
     EXPECT_EQ(store.GetInt("CarPrice1"), 900); // seeded from the car table
     EXPECT_EQ(store.GetInt("EnginePrice0"), 100);
 }
@@ -194,7 +198,7 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
 
     eng::GameObject* showroom = world.FindWithTag("CarMenu");
     ASSERT_NE(showroom, nullptr);
-    auto* look = showroom->GetComponentInChildren<game::CarLook>(true);
+    auto* look = showroom->GetComponentInChildren<game::ColorCahnger>(true);
     ASSERT_NE(look, nullptr);
     ASSERT_FALSE(look->Zone1.empty());
     auto* paint = look->Zone1.front().get() ? look->Zone1.front().get()->GetComponentInChildren<eng::Renderer>(true)

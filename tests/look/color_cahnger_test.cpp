@@ -6,7 +6,8 @@
 
 #include "core/Keys.h"
 #include "core/SaveStore.h"
-#include "garage/CarLook.h"
+#include "garage/ColorCahnger.h"
+#include "garage/ColorPalete.h"
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
@@ -16,7 +17,8 @@
 #include "platform/render/RenderSystem.h"
 
 using eng::Color;
-using game::CarLook;
+using game::ColorCahnger;
+using game::ColorPalete;
 
 namespace {
 
@@ -48,16 +50,25 @@ TEST(Palette, HasTheGamesHundredAndThreeColours) {
     eng::World world;
     std::vector<Color> p;
     std::string error;
-    ASSERT_TRUE(CarLook::LoadPalette(world.loader().dataDir() / "catalog" / "palette.json", p, &error)) << error;
+    ASSERT_TRUE(ColorPalete::LoadPalette(world.loader().dataDir() / "catalog" / "palette.json", p, &error)) << error;
     ASSERT_EQ(p.size(), 103u);
-    struct Case {
-        int index;
-        std::uint32_t rgb;
-    };
-    // The fixed entries the game relies on and the first-run car colours.
-    const Case cases[] = {{0, 0xAFAFAF},  {1, 0xE1E1E1},  {2, 0xAFAFAF},  {17, 0x76B0E2}, {21, 0xC5E1F6},
-                          {24, 0x3E6DB3}, {49, 0x78783A}, {68, 0xCA2428}, {101, 0x141414}, {102, 0xFFFFFF}};
-    for (const Case& c : cases) EXPECT_EQ(p[size_t(c.index)], Color::FromHex(c.rgb)) << "entry " << c.index;
+    // The palette as the game's artists fixed it, ten to a row.
+    const std::uint32_t table[ColorPalete::kSize] = {
+        0xAFAFAF, 0xE1E1E1, 0xAFAFAF, 0x7D7D7D, 0x505050, 0x323232, 0xC6D1EF, 0x5065A8, 0x2D4197, 0x2C3674,
+        0x212759, 0xC3D2EF, 0x6E87CA, 0x3255A6, 0x2B4989, 0x232F61, 0xBBDAEC, 0x76B0E2, 0x4675BB, 0x2D5593,
+        0x28356C, 0xC5E1F6, 0x7ECCF0, 0x5DAFEB, 0x3E6DB3, 0x253B6D, 0xC9E1E3, 0x93C4C9, 0x5DA8A4, 0x3D6A7F,
+        0x283F5F, 0xC5DFD2, 0x91C3A8, 0x5EA46E, 0x3C6E6B, 0x2A3F36, 0xC4DEC5, 0x92C396, 0x62A05D, 0x417340,
+        0x274128, 0xCBE3C3, 0xA7CF90, 0x6CAF4E, 0x526C3C, 0x2D3F25, 0xE7EEBB, 0xD5E29A, 0xB4CD4D, 0x78783A,
+        0x3E3C25, 0xFBF6BC, 0xFAF58F, 0xFDF238, 0xAF7E32, 0x775935, 0xFBE8B0, 0xF9D597, 0xDE9B32, 0xAC5A32,
+        0x4C2F21, 0xF5DBC0, 0xEFB891, 0xCC6322, 0xA0412B, 0x562E24, 0xEDBBC7, 0xE18B96, 0xCA2428, 0x90252B,
+        0x582722, 0xEBBFCC, 0xDE8D9E, 0xCE1E44, 0x842634, 0x572530, 0xE9C9D6, 0xDC90AE, 0xCF185B, 0x82243F,
+        0x542535, 0xF0CBDD, 0xDC8FB9, 0xCD0088, 0x7A2661, 0x4E233F, 0xE0C6DF, 0xBD8DB7, 0xA1398E, 0x662E6D,
+        0x422448, 0xCBB8DD, 0x9A81BB, 0x5C3C91, 0x543070, 0x39244B, 0xC1C2D7, 0x807CB9, 0x2F409C, 0x2A3374,
+        0x22285C, 0x141414, 0xFFFFFF};
+    for (int i = 0; i < ColorPalete::kSize; ++i) {
+        EXPECT_EQ(p[size_t(i)], Color::FromHex(table[i])) << "entry " << i;
+        EXPECT_EQ(p[size_t(i)].a, 255) << "entry " << i;
+    }
 }
 
 TEST(Palette, BadFilesAreRefusedAndLeaveTheListAlone) {
@@ -76,16 +87,16 @@ TEST(Palette, BadFilesAreRefusedAndLeaveTheListAlone) {
         { std::ofstream(file) << c.text; }
         std::vector<Color> p = {Color::Red()};
         std::string error;
-        EXPECT_FALSE(CarLook::LoadPalette(file, p, &error)) << c.name;
+        EXPECT_FALSE(ColorPalete::LoadPalette(file, p, &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
         EXPECT_EQ(p.size(), 1u) << c.name;
     }
     std::vector<Color> p;
-    EXPECT_FALSE(CarLook::LoadPalette(dir / "missing.json", p, nullptr));
+    EXPECT_FALSE(ColorPalete::LoadPalette(dir / "missing.json", p, nullptr));
 }
 
 // Paint zones and tint from the store, as a car model starts.
-TEST(CarLook, PaintsZonesAndWindowsFromTheStore) {
+TEST(ColorCahnger, PaintsZonesAndWindowsFromTheStore) {
     struct Case {
         const char* name;
         int car;
@@ -120,14 +131,14 @@ TEST(CarLook, PaintsZonesAndWindowsFromTheStore) {
     }
 }
 
-TEST(CarLook, PreviewsChangeOnlyTheMaterialsAndRefreshPutsTheSavedLookBack) {
+TEST(ColorCahnger, PreviewsChangeOnlyTheMaterialsAndRefreshPutsTheSavedLookBack) {
     ScopedStore keys;
     keys.Set(core::Key("CarColor1", 5), 68);
     keys.Set(core::Key("CarColor2", 5), 24);
     eng::World world;
     eng::GameObject* car = SpawnCar(world, 5);
     world.Frame(eng::Time::fixedDeltaTime);
-    auto* look = car->GetComponentInChildren<CarLook>();
+    auto* look = car->GetComponentInChildren<ColorCahnger>();
     ASSERT_NE(look, nullptr);
     look->SetZone1Color(43);
     look->SetZone2Color(1);
@@ -144,14 +155,14 @@ TEST(CarLook, PreviewsChangeOnlyTheMaterialsAndRefreshPutsTheSavedLookBack) {
 
 // Every model: a look with its own id, wheels that spin with the physics
 // wheels, and parts that sort together at the car.
-TEST(CarLook, EveryCarModelHasItsLook) {
+TEST(ColorCahnger, EveryCarModelHasItsLook) {
     for (int id = 0; id < 7; ++id) {
         eng::World world;
         eng::GameObject* car = SpawnCar(world, id);
         ASSERT_NE(car, nullptr) << id;
         eng::GameObject* visual = car->FindChild("Visual");
         ASSERT_NE(visual, nullptr) << id;
-        auto* look = visual->GetComponent<CarLook>();
+        auto* look = visual->GetComponent<ColorCahnger>();
         ASSERT_NE(look, nullptr) << id;
         EXPECT_EQ(look->CarID, id);
         EXPECT_EQ(look->MaterialSize, id >= 5 ? 2 : 1) << id;
@@ -174,7 +185,7 @@ TEST(CarLook, EveryCarModelHasItsLook) {
     }
 }
 
-TEST(CarLook, WheelLooksFollowTheSuspensionAndTurn) {
+TEST(ColorCahnger, WheelLooksFollowTheSuspensionAndTurn) {
     eng::World world;
     auto& ground = world.CreateObject("Ground");
     auto& edge = ground.AddComponent<eng::EdgeCollider>();
