@@ -47,6 +47,28 @@ void UiRenderer::Quad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&u
                   tris, 6);
 }
 
+// SDL's software renderer maps some textured triangles wrongly (whole pieces of
+// a big picture come out empty), so there pictures are copied one by one, as
+// rectangles, which it draws exactly.
+void UiRenderer::Copy(const Texture* texture, const SDL_Rect& src, const Rect& dst, Color tint, float angle, bool flipX,
+                      bool flipY) {
+    SDL_Renderer* ren = device_.Renderer();
+    if (!ren || src.w <= 0 || src.h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) return;
+    device_.FlushPending();
+    SDL_Texture* t = texture->Handle();
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle != 0.0f || flip)
+        SDL_RenderCopyExF(ren, t, &src, &d, angle, nullptr, SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopyF(ren, t, &src, &d);
+    device_.CountDrawCalls();
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+}
+
 void UiRenderer::FillRect(const Rect& r, Color c) {
     if (!device_.Renderer() || c.a == 0) return;
     Rect p = scaler_.ToPixels(r);
@@ -135,8 +157,14 @@ void UiRenderer::DrawImage(const Texture* texture, const Rect& r, Color tint, co
     if (texture) {
         // The whole texels the picture's part covers.
         float tw = float(texture->Width()), th = float(texture->Height());
-        float u0 = std::lround(o.uv.x * tw) / tw, v0 = std::lround(o.uv.y * th) / th;
-        float u1 = u0 + std::lround(o.uv.w * tw) / tw, v1 = v0 + std::lround(o.uv.h * th) / th;
+        SDL_Rect src{int(std::lround(o.uv.x * tw)), int(std::lround(o.uv.y * th)), int(std::lround(o.uv.w * tw)),
+                     int(std::lround(o.uv.h * th))};
+        if (!device_.IsAccelerated()) {
+            Copy(texture, src, {p.x, p.y, p.w, p.h}, tint, o.angle, o.flipX, o.flipY);
+            return;
+        }
+        float u0 = float(src.x) / tw, v0 = float(src.y) / th;
+        float u1 = u0 + float(src.w) / tw, v1 = v0 + float(src.h) / th;
         if (o.flipX) std::swap(u0, u1);
         if (o.flipY) std::swap(v0, v1);
         uv[0] = {u0, v0};
@@ -251,6 +279,11 @@ void UiRenderer::DrawImageSliced(const Texture* texture, const Rect& r, Color ti
         for (int i = 0; i < 3; ++i) {
             if (sx[i + 1] - sx[i] <= 0 || sy[j + 1] - sy[j] <= 0 || dx[i + 1] - dx[i] <= 0.0f || dy[j + 1] - dy[j] <= 0.0f)
                 continue;
+            if (!device_.IsAccelerated()) {
+                Copy(texture, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
+                     {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]}, tint, 0.0f, false, false);
+                continue;
+            }
             const Vec2 q[4] = {{dx[i], dy[j]}, {dx[i + 1], dy[j]}, {dx[i + 1], dy[j + 1]}, {dx[i], dy[j + 1]}};
             const float u0 = float(sx[i]) * itw, u1 = float(sx[i + 1]) * itw;
             const float v0 = float(sy[j]) * ith, v1 = float(sy[j + 1]) * ith;

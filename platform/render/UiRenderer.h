@@ -75,6 +75,8 @@ public:
 private:
     void ApplyClip();
     void Geometry(const Texture* texture, const SDL_Vertex* v, int n, const int* idx, int ni);
+    void Copy(const Texture* texture, const SDL_Rect& src, const Rect& dst, Color tint, float angle, bool flipX,
+              bool flipY);
     // Corners top-left, top-right, bottom-right, bottom-left.
     void Quad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "RenderFixture.h"
 #include "platform/render/CanvasScaler.h"
 #include "platform/render/Texture.h"
@@ -127,4 +130,49 @@ TEST_F(UiTest, TextScalesWithTheCanvas) {
     // In canvas units the size does not depend on the output.
     EXPECT_GT(m.x, 100.0f);
     EXPECT_LT(m.x, 300.0f);
+}
+
+// A picture as wide as the screen (a map backdrop), plain and as a 9-slice,
+// comes out whole: no piece of it may go missing on the way to the renderer.
+class WidePictureTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        width = 1280;
+        height = 720;
+        HeadlessTest::SetUp();
+    }
+};
+
+TEST_F(WidePictureTest, IsDrawnWholeAndInOrderWithPlainFills) {
+    TextRenderer text(device);
+    UiRenderer ui(device, text);
+    ui.SetScaler(CanvasScaler{});
+    const Color paint{40, 160, 90, 255};
+    auto tex = Texture::FromImage(device, Image(1280, 460, paint));
+    ASSERT_NE(tex, nullptr);
+    struct Case {
+        const char* what;
+        bool sliced;
+    };
+    for (const Case c : {Case{"plain", false}, Case{"sliced", true}}) {
+        device.BeginFrame(Color::Black());
+        ui.BeginFrame();
+        ui.FillRect({0, 0, 1280, 720}, Color{10, 10, 60, 255});
+        if (c.sliced)
+            ui.DrawImageSliced(tex.get(), {0, 88, 1280, 460}, Color::White(), {40, 40, 40, 40});
+        else
+            ui.DrawImage(tex.get(), {0, 88, 1280, 460});
+        ui.FillRect({600, 300, 80, 80}, Color{250, 20, 20, 255});  // drawn after: on top
+        Image img = Capture(std::string("wide_") + c.what);
+        int wrong = 0;
+        for (int y = 90; y < 546; y += 3)
+            for (int x = 2; x < 1278; x += 3) {
+                bool square = x >= 600 && x < 680 && y >= 300 && y < 380;
+                Color want = square ? Color{250, 20, 20, 255} : paint;
+                Color got = img.At(x, y);
+                wrong += std::abs(got.r - want.r) > 2 || std::abs(got.g - want.g) > 2 || std::abs(got.b - want.b) > 2;
+            }
+        EXPECT_EQ(wrong, 0) << c.what;
+        EXPECT_EQ(img.At(640, 40).b, 60) << c.what << ": the fill above the picture";
+    }
 }
