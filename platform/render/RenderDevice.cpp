@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/Log.h"
@@ -62,7 +63,10 @@ bool RenderDevice::Open(const RenderDeviceConfig& config, std::string* error) {
         }
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-        accelerated_ = renderer_ != nullptr;
+        // SDL_RENDER_DRIVER=software is honoured whatever the flags ask for.
+        SDL_RendererInfo info{};
+        accelerated_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_SOFTWARE) == 0 && std::strcmp(info.name, "software") != 0;
         if (!renderer_) {
             Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
