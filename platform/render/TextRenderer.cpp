@@ -13,8 +13,8 @@ namespace eng {
 
 namespace {
 constexpr int kMaxPixelSize = 512;
-constexpr int kPageSize = 1024;
-constexpr int kMaxPages = 2;
+constexpr int kPageSize = 512;
+constexpr int kMaxPages = 4;
 constexpr int kPad = 1;  // transparent border around each text in the atlas
 
 std::uint64_t HashKey(std::string_view text, int size, bool bold, int outline, int wrap, HAlign align) {

@@ -66,7 +66,7 @@ public:
     float LineHeight(float pixelSize, bool bold = false);
 
     std::size_t CachedCount() const { return entries_.size(); }
-    // Atlas textures made so far (a page is 1024 pixels square).
+    // Atlas textures made so far (a page is 512 pixels square).
     std::size_t AtlasPages() const { return pages_.size(); }
     // Rasterisations since creation: tests and benchmarks check the cache with it.
     std::uint64_t RasterCount() const { return rasterCount_; }

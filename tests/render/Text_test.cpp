@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "AllocationCounter.h"
 #include "RenderFixture.h"
 #include "platform/render/TextRenderer.h"
@@ -137,4 +139,29 @@ TEST_F(TextTest, SteadyUiFramesDoNotAllocate) {
     alloc_counter::Start();
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(alloc_counter::Stop(), 0);
+}
+
+// A race clock changes every frame: its texts share the atlas pages, so no
+// texture is made per change, and a full atlas starts again without losing
+// what is drawn after.
+TEST_F(TextTest, ChangingTextMakesNoTexturesAndSurvivesAFullAtlas) {
+    TextStyle style;
+    style.size = 48;
+    style.bold = true;
+    style.effect = TextEffect::Outline;
+    const auto before = device.TexturesMade();
+    char buf[32];
+    for (int i = 0; i < 600; ++i) {
+        std::snprintf(buf, sizeof buf, "00:%02d:%03d", i / 60, (i * 17) % 1000);
+        text->Draw(buf, {0, 0, float(width), float(height)}, style);
+    }
+    EXPECT_LE(device.TexturesMade() - before, 4u) << "atlas pages only";
+    EXPECT_LE(text->AtlasPages(), 4u);
+    device.BeginFrame(Color::Black());
+    text->Draw("88:88:888", {0, 0, float(width), float(height)}, style);
+    Image img = Capture("atlas_after_wipe");
+    int lit = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) lit += img.At(x, y).r > 200;
+    EXPECT_GT(lit, 200);
 }
