@@ -15,7 +15,6 @@ inline constexpr std::string_view kOptionalReceivers[] = {
     "CupManager",      // cup races against opponents
     "EndLevelLoong",   // end of a long level
     "GasLoong",        // fuel gauge of a long level
-    "MoveCamera",      // garage camera rig
     "RainControl",     // weather particles and their sound
     "RewarDailyCheck", // daily reward countdown
     "RewardTimeCheck", // timed reward countdown

@@ -1,8 +1,6 @@
 #include "garage/CarGrID.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/Links.h"
+#include "garage/MoveCamera.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 
@@ -10,8 +8,7 @@ namespace game {
 
 void CarGrID::Awake() {
     // The garage camera rig frames big cars from further back; race scenes have no rig.
-    if (eng::Component* rig = eng::Links::Find(gameObject().world(), "MoveCamera"))
-        eng::Links::Set(rig, "Move", MoveCamera);
+    if (auto* rig = gameObject().world().FindObjectOfType<game::MoveCamera>(true)) rig->Move = MoveCamera;
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "garage/ColorPalete.h"
 #include "garage/DecalBase.h"
 #include "garage/RimChanger.h"
+#include "garage/VinylArt.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
@@ -71,11 +72,45 @@ void ColorCahnger::Apply() {
     ShowLayers();
 }
 
+namespace {
+// The triangles of `mesh` cut to the rows y0..y1: a vinyl layer covers only the
+// band its picture paints, so the clear rest of the picture costs no pixels.
+eng::Mesh ClipToRows(const eng::Mesh& mesh, float y0, float y1) {
+    eng::Mesh out;
+    std::vector<eng::Vec3> poly, next;
+    auto clip = [&](float limit, bool keepAbove) {
+        next.clear();
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const eng::Vec3 a = poly[i], b = poly[(i + 1) % poly.size()];
+            const bool ina = keepAbove ? a.y >= limit : a.y <= limit;
+            const bool inb = keepAbove ? b.y >= limit : b.y <= limit;
+            if (ina) next.push_back(a);
+            if (ina != inb) {
+                const float t = (limit - a.y) / (b.y - a.y);
+                next.push_back({a.x + (b.x - a.x) * t, limit, a.z + (b.z - a.z) * t});
+            }
+        }
+        poly.swap(next);
+    };
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        poly = {mesh.vertices[mesh.indices[t]].position, mesh.vertices[mesh.indices[t + 1]].position,
+                mesh.vertices[mesh.indices[t + 2]].position};
+        clip(y0, true);
+        clip(y1, false);
+        for (std::size_t k = 1; k + 1 < poly.size(); ++k)
+            out.AddTriangle({poly[0], eng::Color::White(), {}}, {poly[k], eng::Color::White(), {}},
+                            {poly[k + 1], eng::Color::White(), {}});
+    }
+    return out;
+}
+} // namespace
+
 void ColorCahnger::BuildLayers() {
     layersBuilt_ = true;
     struct Part {
         eng::MeshRenderer* renderer;
         const eng::Material* look;
+        eng::Mesh face; // the part's outline facing the camera
     };
     std::vector<Part> parts;
     std::vector<eng::MeshRenderer*> found;
@@ -84,14 +119,12 @@ void ColorCahnger::BuildLayers() {
             if (eng::GameObject* o = ref.get()) {
                 found.clear();
                 o->GetComponentsInChildren(found, true);
-                for (eng::MeshRenderer* r : found) parts.push_back({r, look});
+                for (eng::MeshRenderer* r : found) parts.push_back({r, look, {}});
             }
-    // The outlines of every painted part, facing the camera, and their joint
-    // bounds: one vinyl runs across all parts of the car.
-    std::vector<eng::Mesh> meshes;
+    // The outlines of every painted part and their joint bounds: one vinyl
+    // runs across all parts of the car.
     eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (const Part& part : parts) {
-        eng::Mesh mesh;
+    for (Part& part : parts)
         for (const eng::MeshShape& shape : part.renderer->shapes) {
             if (shape.kind != "polygon" || shape.points.size() < 3 || shape.rotation != eng::Vec3{}) continue;
             std::vector<eng::Vec2> outline;
@@ -102,19 +135,21 @@ void ColorCahnger::BuildLayers() {
             }
             // Just in front of the part's face toward the camera.
             const float z = shape.position.z - shape.depth * shape.scale.z * 0.5f - 0.004f;
-            mesh.Append(eng::shapes::Flat(outline, z, eng::Color::White()));
+            part.face.Append(eng::shapes::Flat(outline, z, eng::Color::White()));
         }
-        meshes.push_back(std::move(mesh));
-    }
     const eng::Vec2 size{std::max(hi.x - lo.x, 1e-6f), std::max(hi.y - lo.y, 1e-6f)};
+    auto rowsOf = [&](float top, float bottom) { return std::pair{hi.y - bottom * size.y, hi.y - top * size.y}; };
+    const auto roof = rowsOf(VinylArt::kRoofTop, VinylArt::kRoofBottom);
+    const auto side = rowsOf(VinylArt::kSideTop, VinylArt::kSideBottom);
     eng::World& world = gameObject().world();
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (meshes[i].Empty()) continue;
-        for (eng::Vertex& v : meshes[i].vertices)
-            v.uv = {(v.position.x - lo.x) / size.x, 1.0f - (v.position.y - lo.y) / size.y};
-        eng::MeshRenderer& source = *parts[i].renderer;
+    for (Part& part : parts) {
+        if (part.face.Empty()) continue;
+        eng::MeshRenderer& source = *part.renderer;
         eng::Transform& at = source.transform();
-        auto make = [&](const char* suffix, int order) {
+        auto make = [&](const char* suffix, int order, std::pair<float, float> rows) {
+            eng::Mesh mesh = ClipToRows(part.face, rows.first, rows.second);
+            for (eng::Vertex& v : mesh.vertices)
+                v.uv = {(v.position.x - lo.x) / size.x, 1.0f - (v.position.y - lo.y) / size.y};
             // Beside the part, not under it, so that painting the part leaves the layer alone.
             eng::GameObject& o = world.CreateObject(source.gameObject().name + suffix, at.parent());
             o.transform().localPosition = at.localPosition;
@@ -126,10 +161,10 @@ void ColorCahnger::BuildLayers() {
             r.sortingOrder = source.sortingOrder + order;
             r.sortGroup = source.sortGroup;
             r.poseFrom = source.poseFrom;
-            r.SetMesh(meshes[i]);
+            r.SetMesh(std::move(mesh));
             return &r;
         };
-        layers_.push_back({make("TopVinyl", 1), make("SideVinyl", 2), parts[i].look});
+        layers_.push_back({make("TopVinyl", 1, roof), make("SideVinyl", 2, side), part.look});
     }
 }
 

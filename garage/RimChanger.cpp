@@ -1,5 +1,8 @@
 #include "garage/RimChanger.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/SaveKeys.h"
 #include "garage/ColorPalete.h"
 #include "garage/MaterialBase.h"
@@ -52,6 +55,16 @@ void RimChanger::BuildModels(const eng::MeshRenderer& wheel, float radius, float
 }
 
 void RimChanger::Start() {
+    if (Rims.empty() && Wheel)
+        for (const eng::MeshShape& shape : Wheel->shapes)
+            if (shape.kind == "wheel") {
+                BuildModels(*Wheel, shape.radius, shape.depth > 0.0f ? -0.5f * shape.depth : 0.0f, shape.position,
+                            shape.rotation);
+                for (Model& m : models_)
+                    for (eng::MeshRenderer* r : {m.part1, m.part2, m.disc})
+                        if (r) r->poseFrom = nullptr; // drawn with this object, under the wheel
+                break;
+            }
     if (eng::GameObject* scripts = gameObject().world().Find("_Scripts")) NavS = scripts->GetComponent<NavigationS>();
     inGarage = NavS != nullptr;
     const int car = inGarage ? NavS->CurrentIDcar : CarID;
@@ -103,6 +116,8 @@ void RimChanger::Paint() {
         part1 = ColorPalete::At(palette, core::Prefs().GetInt(core::keys::kRimColor1.Of(car)));
         part2 = disc = ColorPalete::At(palette, core::Prefs().GetInt(core::keys::kRimColor2.Of(car)));
     }
+    const auto alpha = std::uint8_t(std::clamp(Alpha, 0, 255));
+    part1.a = part2.a = disc.a = alpha;
     if (m.part1) m.part1->material.SetMainColor(part1);
     if (m.part2) m.part2->material.SetMainColor(part2);
     if (m.disc) m.disc->material.SetMainColor(disc);
@@ -121,6 +136,8 @@ CREST_COMPONENT(RimChanger) {
     t.Field("inGarage", &RimChanger::inGarage);
     t.Field("WheelXL", &RimChanger::WheelXL);
     t.Field("CarID", &RimChanger::CarID);
+    t.Field("Wheel", &RimChanger::Wheel);
+    t.Field("Alpha", &RimChanger::Alpha);
     t.Op("ChangeRim", &RimChanger::ChangeRim);
     t.Op("ChandeRimSize", &RimChanger::ChandeRimSize);
     t.Op("ChangeWheelSize", &RimChanger::ChangeWheelSize);

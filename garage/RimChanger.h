@@ -27,6 +27,10 @@ public:
     bool inGarage = false;
     int WheelXL = 0;
     int CarID = 0; // the car these wheels belong to, when no garage says otherwise
+    // A wheel drawn on its own (a ghost's): the rims are built for it on start,
+    // under this object, which stands where the wheel is drawn.
+    eng::MeshRenderer* Wheel = nullptr;
+    int Alpha = 255; // the rims' opacity (a ghost's are see-through)
 
     void Start() override;
     void ChangeRim();

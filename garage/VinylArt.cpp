@@ -14,9 +14,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// Where a design sits in the picture, top to bottom.
-constexpr float kRoofTop = 0.0f, kRoofBottom = 0.33f;
-constexpr float kSideTop = 0.40f, kSideBottom = 0.80f;
+constexpr float kRoofTop = VinylArt::kRoofTop, kRoofBottom = VinylArt::kRoofBottom;
+constexpr float kSideTop = VinylArt::kSideTop, kSideBottom = VinylArt::kSideBottom;
 
 float Fract(float x) { return x - std::floor(x); }
 

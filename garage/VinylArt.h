@@ -18,6 +18,9 @@ public:
     static constexpr int kHeight = 128;
     static constexpr int kRoofDesigns = 24;  // 1..23, and 0 plain
     static constexpr int kSideDesigns = 24;
+    // The bands of the picture, as fractions of its height from the top.
+    static constexpr float kRoofTop = 0.0f, kRoofBottom = 0.33f;
+    static constexpr float kSideTop = 0.40f, kSideBottom = 0.80f;
 
     static eng::Image Paint(bool roof, int design);
     static std::string TextureName(bool roof, int design);

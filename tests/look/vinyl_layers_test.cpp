@@ -5,6 +5,8 @@
 #include "core/SaveKeys.h"
 #include "garage/ColorCahnger.h"
 #include "garage/ColorPalete.h"
+#include "garage/RimArt.h"
+#include "garage/RimChanger.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -65,4 +67,24 @@ TEST_F(VinylLayers, ASavedVinylIsDrawnInItsColourOnEveryPaintedPart) {
         world->Destroy(look->gameObject().transform().root()->gameObject());
         Frames(1);
     }
+}
+
+// The ghost of a record run turns on rims of its car's model, see-through like the ghost.
+TEST_F(VinylLayers, GhostWheelsWearTheCarsRims) {
+    store.SetInt(core::keys::kRimID.Of(0), 3);
+    store.SetInt(core::keys::kRimColor1.Of(0), 102);
+    eng::GameObject* ghosts = world->Instantiate("ghosts/GhostSet", {0, 0, 0}, {0, 90, 0});
+    ASSERT_NE(ghosts, nullptr);
+    eng::GameObject* wheel = ghosts->FindChild("GhostWheelF0");
+    ASSERT_NE(wheel, nullptr);
+    wheel->SetActive(true);
+    Frames(2);
+    auto* rims = wheel->GetComponentInChildren<game::RimChanger>();
+    ASSERT_NE(rims, nullptr);
+    EXPECT_EQ(rims->RimID, 3);
+    ASSERT_EQ(rims->Rims.size(), size_t(game::RimArt::kModels));
+    EXPECT_TRUE(rims->Rims[3]->activeSelf());
+    auto* part1 = rims->Rims[3]->FindChild("Part1")->GetComponent<eng::MeshRenderer>();
+    EXPECT_EQ(part1->material.MainColor().a, 160);
+    EXPECT_EQ(part1->sortingLayer, wheel->FindChild("FWGhost")->GetComponent<eng::MeshRenderer>()->sortingLayer);
 }
