@@ -28,26 +28,27 @@ void UnlockLevel::Start() {
     auto* button = gameObject().GetComponent<eng::Button>();
     last = false;
 
+    // A boss group counts its missions before the button decides: the map is
+    // shown only after the garage has started, so a group finished in the last
+    // race opens its boss the first time the map is seen again.
+    if (Boss) {
+        MissionsComplited = 0;
+        for (int i = 0; i < BossMisssionsNum; ++i)
+            if (core::keys::MissionCompleted(BossNum, i)) ++MissionsComplited;
+        if (BossMisssionsNum > 0 && MissionsComplited == BossMisssionsNum) core::keys::SetLevelOpen(LevelToUnlock);
+        last = MissionsComplited == BossMisssionsNum - 1;
+    }
+
     const bool open = core::keys::LevelOpen(Level);
     if (button) button->interactable = open;
     Tint(open ? kOpen : kClosed);
     if (LockIcon) LockIcon->SetActive(!open);
 
-    if (!Boss) return;
-    if (core::keys::BossBeaten(BossNum)) {
+    if (Boss && core::keys::BossBeaten(BossNum)) {
         if (button) button->interactable = false;
         if (ButtonSprite && !BossImageDef.empty()) ButtonSprite->sprite = BossImageDef;
         Tint(kClosed);
     }
-    MissionsComplited = 0;
-    for (int i = 0; i < BossMisssionsNum; ++i) {
-        if (!core::keys::MissionCompleted(BossNum, i)) continue;
-        ++MissionsComplited;
-        if (MissionsComplited == BossMisssionsNum) core::keys::SetLevelOpen(LevelToUnlock);
-    }
-    // Counting passes through "one left" on the way to "all done"; only a group
-    // that really has one mission left makes its next race the last one.
-    last = MissionsComplited == BossMisssionsNum - 1;
 }
 
 void UnlockLevel::LastMissionSet() {

@@ -17,6 +17,7 @@
 #include "replay/ReplaySystem.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/TouchButton.h"
+#include "world/Breakable.h"
 
 namespace game {
 namespace {
@@ -186,7 +187,8 @@ void EndOfGame::EndScreenOperation() {
     if (CurrentTime) CurrentTime->text = core::TimeText(t);
     StartCoroutine(MedalsAnimations());
 
-    // 8-11.
+    // 8-11. The crates the car smashed on the way count for a breaking mission.
+    ObjectDestroed = Breakable::BrokenIn(world);
     MissionJudgement(t);
     PayReward();
     if (!NextLevel) core::keys::SetLevelOpen(NextOpenLevel, prefs);
@@ -202,8 +204,10 @@ void EndOfGame::MissionJudgement(float t) {
     core::keys::SetMissionCompleted(MM->BossNumber, MM->MissNum, prefs);
     MissionPrize = MM->RevardMoney;
     MissionComplited = true;
+    // The main-menu button stays even after the boss's last mission: with the
+    // replay button gone it is the only way off the result screen, and the
+    // garage is where the boss level opens.
     Show(ReplayButton, false);
-    if (MM->LastMission) Show(MainMenuButton, false);
 }
 
 void EndOfGame::PayReward() {

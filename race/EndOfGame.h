@@ -80,7 +80,7 @@ public:
     float Silver = 0.0f;
     float Gold = 0.0f;
     float Platina = 0.0f;
-    int ObjectDestroed = 0;
+    int ObjectDestroed = 0;  // breakables smashed in this run, counted at the finish
     bool NewRecord = false;
     bool MissionComplited = false;
     bool Rewareded = false;

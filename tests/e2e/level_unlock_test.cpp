@@ -79,3 +79,30 @@ TEST_F(LevelUnlock, FreshProfileCannotStartTheSecondLevelUntilTheFirstIsFinished
 }
 
 } // namespace
+
+namespace {
+
+// Missions through the game program: a crate-smashing mission on the second
+// level, then the last mission of the first boss group; back in the garage
+// the group opens the boss.
+TEST_F(LevelUnlock, MissionsPayTheirPrizeAndAFinishedGroupOpensTheBossAtTheNextGarageStart) {
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set Level1 int 1", "prefs set Level3 int 1",
+                                  "prefs set Mission10 int 1", "prefs set Mission12 int 1", "waitscene MainMenu",
+                                  "frames 1", "click StartButton"};
+    for (const char* s : {"click MissionButton11", "click StartRace", "waitscene Forest2", "autopilot on",
+                          "waitactive EndScreen 150", "prefs get Mission11", "prefs get Coins", "click MainMenu",
+                          "waitscene MainMenu", "frames 2", "prefs get Level20", "click StartButton",
+                          "click MissionButton13", "click StartRace", "waitscene Port2", "autopilot on",
+                          "waitactive EndScreen 150", "prefs get Mission13", "prefs get Level20", "click MainMenu",
+                          "waitscene MainMenu", "frames 2", "prefs get Level20", "click StartButton",
+                          "click BossButton0", "waitactive BossPanel0 2", "quit"})
+        c.push_back(s);
+    Output out = Crestline(profile, c);
+    ASSERT_EQ(out.status, 0) << out.text;
+    // Mission 11 asks for two smashed crates; its race pays the prize as the
+    // race reward and once more as the mission prize.
+    EXPECT_NE(out.text.find("Mission11=1\nCoins=400\n"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("Level20=\nMission13=1\nLevel20=\nLevel20=1\n"), std::string::npos) << out.text;
+}
+
+} // namespace
