@@ -12,7 +12,6 @@ inline constexpr std::string_view kOptionalReceivers[] = {
     "Ads_Initialize",  // adverts between garage visits
     "BossRewardDB",    // boss reward table, refreshed after the vinyl catalogue
     "CarAudioILH",     // engine sound of the player car
-    "CupManager",      // cup races against opponents
     "EndLevelLoong",   // end of a long level
     "GasLoong",        // fuel gauge of a long level
     "MoveCamera",      // garage camera rig

@@ -92,10 +92,10 @@ TEST_F(LevelUnlock, MissionsPayTheirPrizeAndAFinishedGroupOpensTheBossAtTheNextG
     for (const char* s : {"click MissionButton11", "click StartRace", "waitscene Forest2", "autopilot on",
                           "waitactive EndScreen 150", "prefs get Mission11", "prefs get Coins", "click MainMenu",
                           "waitscene MainMenu", "frames 2", "prefs get Level20", "click StartButton",
-                          "click MissionButton13", "click StartRace", "waitscene Port2", "autopilot on",
+                          "click TabPort", "wait 2", "click MissionButton13", "click StartRace", "waitscene Port2", "autopilot on",
                           "waitactive EndScreen 150", "prefs get Mission13", "prefs get Level20", "click MainMenu",
                           "waitscene MainMenu", "frames 2", "prefs get Level20", "click StartButton",
-                          "click BossButton0", "waitactive BossPanel0 2", "quit"})
+                          "click TabPort", "wait 2", "click BossButton0", "waitactive BossPanel0 2", "quit"})
         c.push_back(s);
     Output out = Crestline(profile, c);
     ASSERT_EQ(out.status, 0) << out.text;
