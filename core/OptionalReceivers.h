@@ -18,7 +18,6 @@ inline constexpr std::string_view kOptionalReceivers[] = {
     "RainControl",     // weather particles and their sound
     "RewarDailyCheck", // daily reward countdown
     "RewardTimeCheck", // timed reward countdown
-    "SplineFollower",  // opponent markers along their path
     "SpriteRenderer",  // world-space opponent icons
     "UIAudio",         // interface sounds
 };

@@ -39,6 +39,7 @@ class Text;
 namespace game {
 
 class CameraFollow;
+class CupManager;
 class MissionsManager;
 class NiceTimer;
 class TouchButton;
@@ -119,6 +120,9 @@ public:
     void OnTriggerEnter(eng::Collider& other) override;
     void EndScreenOperation();
     void CupLevelFinish();
+    // The boss cup won: the boss beaten, its car group, level and reward items
+    // open, and its reward window up.
+    void OpenBossReward();
     void DoubleReward();
     void SaveGhostRecord();
     eng::Routine MedalsAnimations();
@@ -134,6 +138,8 @@ private:
     void FindSceneObjects();
     void MissionJudgement(float t);
     void PayReward();
+    void ScoreRace(CupManager& cup, float t);
+    void ShowRow(const CupManager& cup, int racer, float t);
     bool carrierTaken_ = false;
 };
 

@@ -336,6 +336,17 @@ def build(name, L):
             raise SystemExit(f"{name}: no place for a crate near {want}")
         objs.append({"template": "levels/Breakable", "name": f"Crate{i + 1}", "position": [x, r2(h(x)), 0]})
 
+    # The cup rivals' markers run along the road from the start line to the
+    # finish; over a pit the path goes straight from lip to lip.
+    path, x = [], START_LINE_X
+    while x < fx:
+        if not line.in_gap(x, 1):
+            path.append([r2(x), r2(h(x)), 0])
+        x += 6
+    path.append([r2(fx), r2(h(fx)), 0])
+    objs.append({"template": "levels/Opponents", "overrides": [
+        {"object": "OponentPath", "component": "SplinePath", "fields": {"points": path}}]})
+
     for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
         # The zone fills the lower part of a dry pit, so a car that flies over
         # never touches it; in water the surface is deadly.
