@@ -356,6 +356,16 @@ void EndOfGame::ScoreRace(CupManager& cup, float t) {
     std::sort(RaceTime.begin(), RaceTime.end());
     for (int racer : order) ShowRow(cup, racer, t);
     sorted = true;
+    // One line per cup race, so a run can be checked afterwards.
+    std::string line = "cup race " + gameObject().world().activeSceneName() + ": player " +
+                       (PlayerNotFinished ? std::string("DNF") : std::to_string(t)) + ", rivals";
+    for (float rival : {OponentRaceTime1, OponentRaceTime2, OponentRaceTime3}) {
+        line += " " + std::to_string(rival);
+        if (boss) break;
+    }
+    line += "; totals";
+    for (int total : totals) line += " " + std::to_string(total);
+    eng::Log::Info(line + "; place " + std::to_string(PlayerPlace));
     SetLabel(CupPlayerPlace, std::to_string(PlayerPlace));
 }
 
