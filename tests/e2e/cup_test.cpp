@@ -128,3 +128,37 @@ TEST_F(Cup, AnOrdinaryCupEndsWithTheStandingsAndPrizeOfItsRaces) {
 }
 
 } // namespace
+
+namespace {
+
+// The first boss cup won: the boss beaten, its car group, level and reward
+// items open, the window pays its prize 1.5 s after it opens, and a car of
+// the opened group can then be bought.
+TEST_F(Cup, ABossCupWonOpensTheCarGroupAndPaysAfterTheWindowOpens) {
+    std::vector<std::string> c = {
+        "prefs set Tutorial int 1", "prefs set Level2 int 1", "prefs set Level3 int 1", "prefs set Level20 int 1",
+        // Records the autopilot beats: the boss is drawn from a second under to ten over them.
+        "prefs set TimeRecordLevel2 float 60", "prefs set TimeRecordLevel3 float 65", "prefs set Coins int 5000",
+        "waitscene MainMenu", "frames 1", "click StartButton", "click TabPort", "wait 2", "click BossButton0",
+        "click BossCupButton1", "click StartRace", "waitscene Port1", "autopilot on", "waitactive CupScreen 150",
+        "waitactive NextCupLevel 2", "click NextCupLevel", "waitscene Port2", "autopilot on",
+        "waitactive CupScreen 150", "waitactive BossReward1 2", "prefs get Coins", "wait 1.4", "prefs get Coins",
+        "wait 0.2", "prefs get Coins", "prefs get Boss1", "prefs get CarGr1", "prefs get Level4",
+        "prefs get BossRewardSideDecal1", "waitactive BossRewardClose1 3", "click BossRewardClose1",
+        "click MainMenuCup", "waitscene MainMenu", "frames 2", "click NextCarButton", "click NextCarButton",
+        "click NextCarButton", "click BuyButton", "prefs get Car3"};
+    Output out = Crestline(profile, c);
+    ASSERT_EQ(out.status, 0) << out.text;
+    const std::vector<RaceLine> races = CupRaces(out.text);
+    ASSERT_EQ(races.size(), 2u);
+    for (const RaceLine& r : races) {
+        ASSERT_EQ(r.rivals.size(), 1u) << "one boss";
+        EXPECT_LT(r.player, r.rivals[0]);
+    }
+    EXPECT_EQ(out.Get("Coins", 0), "5000");
+    EXPECT_EQ(out.Get("Coins", 1), "5000") << "paid before 1.5 s";
+    EXPECT_EQ(out.Get("Coins", 2), "6500");
+    for (const char* key : {"Boss1", "CarGr1", "Level4", "BossRewardSideDecal1", "Car3"}) EXPECT_EQ(out.Get(key), "1") << key;
+}
+
+} // namespace
