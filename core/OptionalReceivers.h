@@ -10,7 +10,6 @@ namespace core {
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
     "Ads_Initialize",  // adverts between garage visits
-    "BossRewardDB",    // boss reward table, refreshed after the vinyl catalogue
     "CarAudioILH",     // engine sound of the player car
     "EndLevelLoong",   // end of a long level
     "GasLoong",        // fuel gauge of a long level
