@@ -10,15 +10,12 @@ namespace core {
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
     "Ads_Initialize",  // adverts between garage visits
-    "BossRewardDB",    // boss reward table, refreshed after the vinyl catalogue
     "CarAudioILH",     // engine sound of the player car
-    "CupManager",      // cup races against opponents
     "EndLevelLoong",   // end of a long level
     "GasLoong",        // fuel gauge of a long level
     "RainControl",     // weather particles and their sound
     "RewarDailyCheck", // daily reward countdown
     "RewardTimeCheck", // timed reward countdown
-    "SplineFollower",  // opponent markers along their path
     "SpriteRenderer",  // world-space opponent icons
     "UIAudio",         // interface sounds
 };

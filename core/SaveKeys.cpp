@@ -138,6 +138,19 @@ bool MissionCompleted(std::int32_t boss, std::int32_t mission, const SaveStore& 
 void SetMissionCompleted(std::int32_t boss, std::int32_t mission, SaveStore& store) {
     store.SetInt(kMission.Of(boss, mission), 1);
 }
+void ClearMissionCompleted(std::int32_t boss, std::int32_t mission, SaveStore& store) {
+    store.SetInt(kMission.Of(boss, mission), 0);
+}
+bool MissionCompleted(std::int32_t concatenated, const SaveStore& store) {
+    return store.GetInt(kMission.Of(concatenated)) != 0;
+}
+
+bool BossBeaten(std::int32_t boss, const SaveStore& store) { return store.GetInt(kBoss.Of(boss)) == 1; }
+void SetBossBeaten(std::int32_t boss, SaveStore& store) { store.SetInt(kBoss.Of(boss), 1); }
+bool BossRewardUnlocked(std::int32_t boss, const SaveStore& store) {
+    return store.GetInt(kBossRewardSideDecal.Of(boss)) == 1;
+}
+void SetBossRewardUnlocked(std::int32_t boss, SaveStore& store) { store.SetInt(kBossRewardSideDecal.Of(boss), 1); }
 
 std::string RaceGround(const SaveStore& store) { return store.GetString(kLevelType.Of()); }
 void SetRaceGround(std::string_view groundKind, SaveStore& store) { store.SetString(kLevelType.Of(), groundKind); }

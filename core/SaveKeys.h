@@ -216,6 +216,16 @@ std::int32_t RecordMedal(std::int32_t level, const SaveStore& store = Prefs());
 void SetRecordMedal(std::int32_t level, std::int32_t medal, SaveStore& store = Prefs());
 bool MissionCompleted(std::int32_t boss, std::int32_t mission, const SaveStore& store = Prefs());
 void SetMissionCompleted(std::int32_t boss, std::int32_t mission, SaveStore& store = Prefs());
+void ClearMissionCompleted(std::int32_t boss, std::int32_t mission, SaveStore& store = Prefs());
+// The same key named by the one number "boss then mission" (12 for boss 1, mission 2).
+bool MissionCompleted(std::int32_t concatenated, const SaveStore& store = Prefs());
+
+// Boss + boss number; BossRewardSideDecal + boss number (1: that boss's reward
+// vinyls and rims are unlocked)
+bool BossBeaten(std::int32_t boss, const SaveStore& store = Prefs());
+void SetBossBeaten(std::int32_t boss, SaveStore& store = Prefs());
+bool BossRewardUnlocked(std::int32_t boss, const SaveStore& store = Prefs());
+void SetBossRewardUnlocked(std::int32_t boss, SaveStore& store = Prefs());
 
 // LevelType, WatherParticles, Wather: the race about to be played.
 std::string RaceGround(const SaveStore& store = Prefs());

@@ -1,6 +1,7 @@
 #include "garage/DecalBase.h"
 
 #include "core/SaveKeys.h"
+#include "progression/BossRewardDB.h"
 #include "platform/Links.h"
 #include "garage/VinylArt.h"
 #include "platform/GameObject.h"
@@ -33,7 +34,7 @@ DecalBase* DecalBase::Find() {
 void DecalBase::Start() {
     UpdateBase();
     // The boss reward table refreshes itself after the catalogue, where a scene has one.
-    eng::Links::Call(gameObject().world(), "BossRewardDB", "UpdateBase");
+    if (BossRewardDB* table = BossRewardDB::Find()) table->UpdateBase();
 }
 
 void DecalBase::UpdateBase() {

@@ -1,5 +1,7 @@
 #include "garage/VisualLock.h"
 
+#include "progression/BossRewardDB.h"
+
 #include <string>
 #include <vector>
 
@@ -75,9 +77,15 @@ void VisualLock::IconsUpdate() {
     }
     if (Price) Price->text = ItemID == current ? "" : core::NumberText(price);
 
-    // A boss reward opens through the boss reward table, which is not in the
-    // game yet; until then such an item shows locked with its boss named.
-    const int flag = BossReward ? 0 : prefs.GetInt(unlock->Of(car, ItemID));
+    // A boss reward opens through the boss reward table (a boss win marks its
+    // row); without a table such an item shows locked with its boss named.
+    int flag = prefs.GetInt(unlock->Of(car, ItemID));
+    if (BossReward) {
+        const BossRewardDB* table = BossRewardDB::Find();
+        const bool rowKnown = table && BossNum >= 0 && BossNum < int(table->Rewards.size());
+        const RewardDB row = rowKnown ? table->Rewards[size_t(BossNum)] : RewardDB{};
+        flag = Type == visualType::VinilTop ? row.VynilTop : Type == visualType::VinilSide ? row.VynilSide : row.Rims;
+    }
     if (flag != 0 && flag != 1) return;
     const bool open = flag == 1;
     if (ButtonV) ButtonV->interactable = open;
@@ -88,7 +96,7 @@ void VisualLock::IconsUpdate() {
         LockImage->GetComponentsInChildren(labels, true);
         for (eng::LocalizedText* label : labels) {
             label->SetPhrase(BossReward ? "UnlockFromBoss" : "UnlockFromCases");
-            label->SetArguments({std::to_string(BossNum + 1)});
+            label->SetArguments({std::to_string(BossNum)});  // bosses count from 1
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
 #include "progression/CarDependIcons.h"
+#include "progression/CupManager.h"
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
 #include "shell/Fade.h"
@@ -82,7 +83,7 @@ void levelControl::PrepareLevel() {
         Show(LeanTextArg, "NoRecordTime");
 
     // 6. A map race is no cup race and no boss finale.
-    for (eng::Component* cup : eng::Links::All(world, "CupManager", true)) eng::Links::Set(cup, "CupOn", false);
+    if (CupManager* cup = CupManager::Find()) cup->CupOn = false;
     MissionsManager* carrier = MissionsManager::Find();
     if (carrier) {
         carrier->LastMission = false;

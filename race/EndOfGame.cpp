@@ -1,5 +1,7 @@
 #include "race/EndOfGame.h"
 
+#include <algorithm>
+
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
@@ -10,13 +12,18 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "progression/MissionsManager.h"
+#include "progression/CupManager.h"
+#include "race/BossRewardList.h"
+#include "race/CupRules.h"
 #include "race/NiceTimer.h"
+#include "race/ResultScoreObj.h"
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
 #include "race/RaceRules.h"
 #include "replay/ReplaySystem.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/TouchButton.h"
+#include "world/Breakable.h"
 
 namespace game {
 namespace {
@@ -46,9 +53,18 @@ void SetCamera(CameraFollow* camera, bool startMove, bool endMove) {
 
 // ---------------------------------------------------------------- cups
 
-bool EndOfGame::IsCupRace() const { return false; }
-bool EndOfGame::IsBossCup() const { return false; }
-bool EndOfGame::CupRacesLeft() const { return false; }
+bool EndOfGame::IsCupRace() const {
+    const CupManager* cup = CupManager::Find();
+    return cup && cup->CupOn;
+}
+bool EndOfGame::IsBossCup() const {
+    const CupManager* cup = CupManager::Find();
+    return cup && cup->CupOn && cup->BossCup;
+}
+bool EndOfGame::CupRacesLeft() const {
+    const CupManager* cup = CupManager::Find();
+    return cup && cup->CupOn && cup->NextLevel < cup->RaceCount();
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -67,8 +83,11 @@ void EndOfGame::TakeCarrierValues() {
     MM->Garage = true;
     MM->LastLevel = levelNum;
     Win = float(MM->RevardMoney);
-    levelNum = MM->CurrentLevel;
     NextOpenLevel = MM->NextLevelToOpen;
+    // Every race of a cup keeps its record under its own level: the carrier
+    // still names the first race of the cup, which the cup button chose.
+    if (IsCupRace()) return;
+    levelNum = MM->CurrentLevel;
 }
 
 void EndOfGame::FindSceneObjects() {
@@ -186,7 +205,8 @@ void EndOfGame::EndScreenOperation() {
     if (CurrentTime) CurrentTime->text = core::TimeText(t);
     StartCoroutine(MedalsAnimations());
 
-    // 8-11.
+    // 8-11. The crates the car smashed on the way count for a breaking mission.
+    ObjectDestroed = Breakable::BrokenIn(world);
     MissionJudgement(t);
     PayReward();
     if (!NextLevel) core::keys::SetLevelOpen(NextOpenLevel, prefs);
@@ -202,8 +222,10 @@ void EndOfGame::MissionJudgement(float t) {
     core::keys::SetMissionCompleted(MM->BossNumber, MM->MissNum, prefs);
     MissionPrize = MM->RevardMoney;
     MissionComplited = true;
+    // The main-menu button stays even after the boss's last mission: with the
+    // replay button gone it is the only way off the result screen, and the
+    // garage is where the boss level opens.
     Show(ReplayButton, false);
-    if (MM->LastMission) Show(MainMenuButton, false);
 }
 
 void EndOfGame::PayReward() {
@@ -258,14 +280,133 @@ eng::Routine EndOfGame::NewRecordAnimation() {
 }
 
 void EndOfGame::CupLevelFinish() {
-    // The race ends as at a map finish; points, standings and the prize are the
-    // cup state's, and are added here with it.
     eng::World& world = gameObject().world();
+    core::SaveStore& prefs = core::Prefs();
+    CupManager* cup = CupManager::Find();
+
+    // 1. The race ends as at a map finish.
     SetCamera(CF ? CF : RaceParts::Camera(world), false, true);
     RaceParts::EngineIdle(world);
     for (eng::GameObject* control : TouchControl) Show(control, false);
     Show(CupScreen, true);
     StopEverithing = true;
+    if (!cup) return;
+
+    // 2. A finished run may set the level's record; no ghost and no medal in a cup.
+    const float t = NT ? NT->timer : 0.0f;
+    if (!PlayerNotFinished && RaceRules::IsNewRecord(core::keys::RecordTime(levelNum, prefs), t)) {
+        core::keys::SetRecordTime(levelNum, t, prefs);
+        NewRecord = true;
+        StartCoroutine(NewRecordAnimation());
+    }
+
+    // 3. Points of this race and the standings.
+    if (!sorted) ScoreRace(*cup, t);
+
+    // 4. Races left: on to the next one, or back to the garage.
+    if (cup->NextLevel != cup->RaceCount()) {
+        if (cup->NextLevel < cup->RaceCount()) {
+            Show(NextLevelButtonCup, true);
+            Show(MainMenuButtonCup, true);
+        }
+        return;
+    }
+
+    // 5-7. The last race: the prize, or the boss's reward.
+    Show(NextLevelButtonCup, false);
+    if (Rewareded) return;
+    if (cup->BossCup) {
+        if (PlayerPlace == 1) {
+            Show(MainMenuButtonCup, false);
+            OpenBossReward();
+        } else {
+            Show(MainMenuButtonCup, true);
+        }
+        Rewareded = true;
+        return;
+    }
+    CupReward = CupRules::PrizeForPlace(cup->Reward, PlayerPlace);
+    const float total = RaceRules::RewardWithBonus(float(CupReward), WinCof);
+    SetLabel(CupReward00, core::NumberText(total));
+    Show(CupReward00, true);
+    Show(CupPrizeText, true);
+    ReportDeed(core::RoundHalfEven(total), core::MissionType::EarnMoney, core::MissionCountType::Any);
+    core::keys::SetCoins(core::RoundHalfEven(float(core::keys::Coins(prefs)) + total), prefs);
+    if (auto* count = CupReward00 ? CupReward00->GetComponent<eng::Animator>() : nullptr) count->Rebind();
+    Show(MainMenuButtonCup, true);
+    Rewareded = true;
+}
+
+void EndOfGame::ScoreRace(CupManager& cup, float t) {
+    const bool boss = cup.BossCup;
+    RaceTime = {PlayerNotFinished ? CupRules::kNotFinished : t, OponentRaceTime1};
+    if (!boss) {
+        RaceTime.push_back(OponentRaceTime2);
+        RaceTime.push_back(OponentRaceTime3);
+    }
+    const std::vector<int> points = CupRules::RacePoints(RaceTime, !PlayerNotFinished, boss);
+    std::vector<int> totals;
+    for (size_t racer = 0; racer < points.size(); ++racer) {
+        cup.SetScore(int(racer), cup.Score(int(racer)) + points[racer]);
+        totals.push_back(cup.Score(int(racer)));
+    }
+    const std::vector<int> order = CupRules::StandingsOrder(totals, PlayerPlace);
+    RaceScore = totals;
+    std::sort(RaceScore.begin(), RaceScore.end(), std::greater<int>());
+    std::sort(RaceTime.begin(), RaceTime.end());
+    for (int racer : order) ShowRow(cup, racer, t);
+    sorted = true;
+    // One line per cup race, so a run can be checked afterwards.
+    std::string line = "cup race " + gameObject().world().activeSceneName() + ": player " +
+                       (PlayerNotFinished ? std::string("DNF") : std::to_string(t)) + ", rivals";
+    for (float rival : {OponentRaceTime1, OponentRaceTime2, OponentRaceTime3}) {
+        line += " " + std::to_string(rival);
+        if (boss) break;
+    }
+    line += "; totals";
+    for (int total : totals) line += " " + std::to_string(total);
+    eng::Log::Info(line + "; place " + std::to_string(PlayerPlace));
+    SetLabel(CupPlayerPlace, std::to_string(PlayerPlace));
+}
+
+void EndOfGame::ShowRow(const CupManager& cup, int racer, float t) {
+    bool* shown[] = {&pl, &o1, &o2, &o3};
+    if (racer >= 0 && racer < 4) *shown[racer] = true;
+    if (ResultScoreObj.empty() || !CupStuff) return;
+    eng::World& world = gameObject().world();
+    eng::GameObject* row = world.Instantiate(ResultScoreObj.name, {}, {}, &CupStuff->transform());
+    if (!row) return;
+    row->transform().localPosition = {0.0f, xPosition, 0.0f};
+    row->transform().localScale = {1.0f, 1.0f, 1.0f};
+    xPosition -= 50.0f;
+    auto* fill = row->GetComponent<game::ResultScoreObj>();
+    if (!fill) return;
+    const float times[] = {t, OponentRaceTime1, OponentRaceTime2, OponentRaceTime3};
+    fill->Score = cup.Score(racer);
+    fill->TimeResult = times[racer];
+    if (racer == 0) {
+        fill->PlayerDNF = PlayerNotFinished;
+        fill->Name = core::keys::HasPlayerName() ? core::keys::PlayerName() : "Player";
+    } else {
+        fill->Name = cup.OponentName(racer);
+    }
+    fill->SetResultObj();
+}
+
+void EndOfGame::OpenBossReward() {
+    core::SaveStore& prefs = core::Prefs();
+    const CupManager* cup = CupManager::Find();
+    const int boss = MM ? MM->BossNumber : 0;
+    core::keys::SetBossBeaten(boss, prefs);
+    // The boss's vinyls and rims open with the win (the garage's vinyl and rim
+    // lists read this flag through the boss-reward table).
+    core::keys::SetBossRewardUnlocked(boss, prefs);
+    if (cup) {
+        core::keys::SetCarGroupOpen(cup->CarGrToUnlock, prefs);
+        core::keys::SetLevelOpen(cup->LevelToUnlock, prefs);
+    }
+    prefs.Flush();
+    if (BossRewardList* windows = gameObject().world().FindObjectOfType<BossRewardList>(true)) windows->Open(boss);
 }
 
 } // namespace game
@@ -305,6 +446,7 @@ CREST_COMPONENT(EndOfGame) {
     t.Field("ResultScoreObj", &EndOfGame::ResultScoreObj);
     t.Op("EndScreenOperation", &EndOfGame::EndScreenOperation);
     t.Op("CupLevelFinish", &EndOfGame::CupLevelFinish);
+    t.Op("OpenBossReward", &EndOfGame::OpenBossReward);
     t.Op("DoubleReward", &EndOfGame::DoubleReward);
     t.Op("SaveGhostRecord", &EndOfGame::SaveGhostRecord);
 }

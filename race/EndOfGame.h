@@ -39,6 +39,7 @@ class Text;
 namespace game {
 
 class CameraFollow;
+class CupManager;
 class MissionsManager;
 class NiceTimer;
 class TouchButton;
@@ -80,7 +81,7 @@ public:
     float Silver = 0.0f;
     float Gold = 0.0f;
     float Platina = 0.0f;
-    int ObjectDestroed = 0;
+    int ObjectDestroed = 0;  // breakables smashed in this run, counted at the finish
     bool NewRecord = false;
     bool MissionComplited = false;
     bool Rewareded = false;
@@ -119,6 +120,9 @@ public:
     void OnTriggerEnter(eng::Collider& other) override;
     void EndScreenOperation();
     void CupLevelFinish();
+    // The boss cup won: the boss beaten, its car group, level and reward items
+    // open, and its reward window up.
+    void OpenBossReward();
     void DoubleReward();
     void SaveGhostRecord();
     eng::Routine MedalsAnimations();
@@ -134,6 +138,8 @@ private:
     void FindSceneObjects();
     void MissionJudgement(float t);
     void PayReward();
+    void ScoreRace(CupManager& cup, float t);
+    void ShowRow(const CupManager& cup, int racer, float t);
     bool carrierTaken_ = false;
 };
 

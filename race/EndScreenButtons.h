@@ -3,12 +3,14 @@
 
 namespace game {
 
+class CupManager;
+
 // The buttons of the result screens: back to the garage, retry, and in a cup
 // the next race. Leaving flushes the save store first.
 class EndScreenButtons : public eng::Component {
 public:
     int NextCupLevelNum = 0;
-    eng::GameObject* CM = nullptr;  // the cup state's object
+    CupManager* CM = nullptr;  // the cup state, found when first needed
 
     void MainMenu();
     void MainMenuCup();

@@ -1,12 +1,12 @@
 #include "race/StartLine.h"
 
 #include "core/SaveKeys.h"
-#include "platform/Links.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
 #include "progression/MissionsManager.h"
+#include "platform/SplineFollower.h"
 #include "race/EndOfGame.h"
 #include "race/NiceTimer.h"
 #include "race/OponentSpriteChanger.h"
@@ -21,12 +21,16 @@ void Dress(eng::GameObject* marker, const std::string& picture) {
     if (auto* changer = marker->GetComponent<OponentSpriteChanger>()) changer->ChageSpriteICO(picture);
 }
 
-// Shows a marker and sends it along its path at the opponent's pace.
+// Shows a marker and sends it along its path so that it arrives at the
+// opponent's time.
 void Launch(eng::GameObject* marker, eng::GameObject* follower, float pace) {
     if (marker) marker->SetActive(true);
-    eng::Component* path = eng::Links::InTree(follower ? follower : marker, "SplineFollower");
-    eng::Links::Set(path, "timeScale", pace);
-    if (path) path->SetEnabled(true);
+    eng::GameObject* holder = follower ? follower : marker;
+    auto* path = holder ? holder->GetComponentInChildren<eng::SplineFollower>(true) : nullptr;
+    if (!path) return;
+    path->timeScale = pace;
+    path->elapsed = 0.0f;
+    path->SetEnabled(true);
 }
 } // namespace
 
@@ -46,10 +50,13 @@ void StartLine::Start() {
     cup_ = EG->IsCupRace();
     boss_ = cup_ && EG->IsBossCup();
     if (!cup_) return;
-    const float record = core::keys::RecordTime(EG->levelNum);
     const MissionsManager* carrier = MissionsManager::Find();
     DressOponents(boss_, carrier ? carrier->BossNumber : 0);
-    DrawOponentTimes(record, boss_);
+    // The race's own level (each cup race keeps its own record), and its medal
+    // times for a level never finished.
+    const CupRules::TimeRange range = CupRules::OponentTimes(core::keys::RecordTime(EG->levelNum), boss_, EG->Platina,
+                                                             EG->Gold, EG->Bronze);
+    DrawOponentTimes(range, boss_);
 }
 
 void StartLine::DressOponents(bool bossCup, int bossNumber) {
@@ -64,16 +71,16 @@ void StartLine::DressOponents(bool bossCup, int bossNumber) {
     }
 }
 
-void StartLine::DrawOponentTimes(float record, bool bossCup) {
+void StartLine::DrawOponentTimes(CupRules::TimeRange range, bool bossCup) {
     eng::Random& random = eng::Random::Instance();
     if (bossCup) {
-        Oponent1 = random.Range(record - 1.0f, record + 10.0f);
+        Oponent1 = random.Range(range.min, range.max);
         if (EG) EG->OponentRaceTime1 = Oponent1;
         return;
     }
-    Oponent1 = random.Range(record - 5.0f, record + 15.0f);
-    Oponent2 = random.Range(record - 5.0f, record + 15.0f);
-    Oponent3 = random.Range(record - 5.0f, record + 15.0f);
+    Oponent1 = random.Range(range.min, range.max);
+    Oponent2 = random.Range(range.min, range.max);
+    Oponent3 = random.Range(range.min, range.max);
     if (EG) {
         EG->OponentRaceTime1 = Oponent1;
         EG->OponentRaceTime2 = Oponent2;

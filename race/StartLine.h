@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "race/CupRules.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ public:
 
     // Opponents' times around the record R: [R - 5, R + 15] each in a cup,
     // [R - 1, R + 10] for the one boss.
-    void DrawOponentTimes(float record, bool bossCup);
+    void DrawOponentTimes(CupRules::TimeRange range, bool bossCup);
     // Gives the opponents' markers their pictures (the boss by its number).
     void DressOponents(bool bossCup, int bossNumber);
 

@@ -67,7 +67,9 @@ def R(n, h, gap=0, depth=5, landing=0):
 
 # ------------------------------------------------------------------ the levels
 # medals: (Platina, Gold, Silver, Bronze) in seconds; stations: x of each fuel
-# station (moved to the nearest level ground); cars: admitted cars on the first run.
+# station (moved to the nearest level ground); cars: admitted cars on the first run;
+# crates: x of each breakable crate (moved the same way), by default BREAKABLES
+# spread along the track.
 # The car 0 hatchback at upgrade 0 climbs about 25 degrees only with a run-up,
 # clears a 10 m pit from about 55 km/h, and stalls on tight bumps.
 
@@ -134,6 +136,10 @@ LEVELS = {
                   F(20), D(30, 12), R(16, 3.6, gap=13, depth=22, landing=22), F(30), C(40, 10), F(50)],
         ),
 }
+
+# Where the breakable crates stand when a design names none: fractions of the
+# way to the finish, clear of the fuel stations.
+BREAKABLES = (0.18, 0.42, 0.66, 0.86)
 
 # ------------------------------------------------------------------ profile sampling
 
@@ -318,6 +324,28 @@ def build(name, L):
             raise SystemExit(f"{name}: station at {x} is past the finish")
         placed.append(x)
         objs.append({"template": "levels/FuelStation", "name": f"FuelStation{i + 1}", "position": [x, r2(h(x)), 0]})
+
+    crates = L.get("crates") or [r2(START_LINE_X + f * (fx - START_LINE_X)) for f in BREAKABLES]
+    for i, want in enumerate(crates):
+        # Clear of the stations: a crate in the pump's light would hide the refuel.
+        for shift in range(0, 60, 3):
+            x = station_place(name, line, want + shift)
+            if all(abs(x - p) >= 12 for p in placed):
+                break
+        else:
+            raise SystemExit(f"{name}: no place for a crate near {want}")
+        objs.append({"template": "levels/Breakable", "name": f"Crate{i + 1}", "position": [x, r2(h(x)), 0]})
+
+    # The cup rivals' markers run along the road from the start line to the
+    # finish; over a pit the path goes straight from lip to lip.
+    path, x = [], START_LINE_X
+    while x < fx:
+        if not line.in_gap(x, 1):
+            path.append([r2(x), r2(h(x)), 0])
+        x += 6
+    path.append([r2(fx), r2(h(fx)), 0])
+    objs.append({"template": "levels/Opponents", "overrides": [
+        {"object": "OponentPath", "component": "SplinePath", "fields": {"points": path}}]})
 
     for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
         # The zone fills the lower part of a dry pit, so a car that flies over

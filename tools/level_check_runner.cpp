@@ -100,9 +100,10 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
     StoreScope scope;
     core::SaveStore& prefs = scope.store;
     eng::Random::Instance().Seed(options.seed);
-    // A player past the tutorial who owns the car, with every car group open,
-    // and has it in the showroom.
+    // A player past the tutorial who has reached the level and owns the car,
+    // with every car group open, and has it in the showroom.
     core::keys::SetTutorialStage(1, prefs);
+    core::keys::SetLevelOpen(level.level, prefs);
     for (int group = 0; group < 8; ++group) core::keys::SetCarGroupOpen(group, prefs);
     core::keys::SetCarOwned(r.car, prefs);
     core::keys::SetCurrentCar(r.car, prefs);

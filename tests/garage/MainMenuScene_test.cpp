@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "daily/DailyMissionsManager.h"
 #include "progression/CarDependIcons.h"
@@ -28,6 +29,9 @@ protected:
         core::SaveStore::SetCurrent(&store);
         // A returning player: a first start puts the name window over the garage.
         store.SetInt("Tutorial", 1);
+        // A player who has reached the first four levels of the map and the
+        // first boss (the boss buttons open with level 20 on).
+        for (int level : {0, 1, 2, 3, 20}) core::keys::SetLevelOpen(level, store);
         std::vector<std::string> scenes;
         std::string error;
         ASSERT_TRUE(world.loader().ReadBuildList(scenes, error)) << error;

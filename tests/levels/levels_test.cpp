@@ -16,6 +16,9 @@
 #include "race/EndOfGame.h"
 #include "world/TrackBuilder.h"
 #include "race/NiceTimer.h"
+#include "progression/CupButton.h"
+#include "progression/MissionsList.h"
+#include "progression/levelControl.h"
 #include "tools/level_check_runner.h"
 
 namespace levelcheck {
@@ -161,3 +164,61 @@ TEST(ShippedLevels, RestrictedLevelsTurnOtherCarsAwayOnTheFirstRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::ValuesIn(Shipped()), Name);
+
+// Every race a mission or a cup names is one of the map's levels, which the
+// autopilot runs above prove; and a race of a cup keeps its level number.
+TEST(ShippedLevels, EveryMissionAndCupRaceIsAShippedLevel) {
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    eng::World world;
+    std::vector<std::string> scenes;
+    std::string error;
+    ASSERT_TRUE(world.loader().ReadBuildList(scenes, error)) << error;
+    world.SetBuildList(scenes);
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+    std::set<std::string> shipped;
+    std::set<std::pair<std::string, int>> levels;  // scene, level number
+    for (const auto& l : Shipped()) {
+        shipped.insert(l.scene);
+        levels.insert({l.scene, l.level});
+    }
+
+    int missions = 0;
+    std::set<core::LevelMissionType> kinds;
+    std::set<int> groups;
+    for (const game::MissionsList* m : world.FindObjectsOfType<game::MissionsList>(true)) {
+        SCOPED_TRACE(m->gameObject().name);
+        const std::string scene = std::string(core::NameOf(m->LevelName)) + std::to_string(m->Level);
+        EXPECT_TRUE(levels.count({scene, m->LevelGlobalNum})) << scene << " as level " << m->LevelGlobalNum;
+        EXPECT_EQ(m->gameObject().name, "MissionButton" + std::to_string(m->BossNumber) + std::to_string(m->MissionNum));
+        EXPECT_GT(m->nTime, 0.0f) << "a mission without a time can never be done";
+        kinds.insert(m->LevelMissType);
+        groups.insert(m->BossNumber);
+        ++missions;
+    }
+    EXPECT_GE(missions, 12);
+    EXPECT_EQ(kinds.size(), 6u) << "every kind of mission";
+    EXPECT_EQ(groups, (std::set<int>{1, 2, 3}));
+
+    int ordinary = 0, boss = 0;
+    for (const game::CupButton* cup : world.FindObjectsOfType<game::CupButton>(true)) {
+        SCOPED_TRACE(cup->gameObject().name);
+        (cup->BossCup ? boss : ordinary) += 1;
+        const std::string name = cup->gameObject().name;
+        if (cup->BossCup)
+            EXPECT_EQ(name, "BossCupButton" + std::to_string(cup->BossNUM));
+        else
+            EXPECT_EQ(name.rfind("CupButton", 0), 0u);
+        if (!cup->BossCup) {
+            EXPECT_GE(cup->Levels.size(), 3u);
+            EXPECT_LE(cup->Levels.size(), 4u);
+        }
+        for (const game::levelControl* race : cup->Levels) {
+            ASSERT_NE(race, nullptr);
+            EXPECT_TRUE(shipped.count(game::levelControl::SceneName(race->Level, race->TypeLevelNum)));
+        }
+    }
+    EXPECT_GE(ordinary, 3);
+    EXPECT_EQ(boss, 3);
+    core::SaveStore::SetCurrent(nullptr);
+}

@@ -250,7 +250,7 @@ TEST(RaceFinish, LevelMissionJudgement) {
         EXPECT_EQ(f.finish->MissionPrize, c.completed ? 200 : 0);
         EXPECT_EQ(f.store.GetInt("Coins"), c.completed ? 400 : 200);
         EXPECT_EQ(f.Shown("Repeat"), !c.completed);
-        EXPECT_EQ(f.Shown("MainMenu"), !(c.completed && c.last));
+        EXPECT_TRUE(f.Shown("MainMenu")) << "the only way back to the garage";
         f.Run(1.1f);
         EXPECT_EQ(f.Shown("MissionComplite"), c.completed);
     }

@@ -15,6 +15,7 @@
 #include "race/MedalArt.h"
 #include "race/OponentSpriteChanger.h"
 #include "race/StartLevel.h"
+#include "race/CupRules.h"
 #include "race/StartLine.h"
 #include "platform/ui/UIImage.h"
 #include "vehicle/m2DCarControll.h"
@@ -223,24 +224,34 @@ TEST(LevelPreparation, CarRestrictionAsksTheCarOnShow) {
     }
 }
 
-TEST(OponentTimes, DrawnAroundTheRecord) {
+TEST(OponentTimes, DrawnAroundTheRecordOrBetweenTheMedalTimes) {
     struct Case {
+        const char* name;
         float record;
         bool boss;
+        float platina, gold, bronze;
         float low, high;
     } cases[] = {
-        {60.0f, false, 55.0f, 75.0f},
-        {60.0f, true, 59.0f, 70.0f},
-        {0.0f, false, -5.0f, 15.0f},  // a cup level never finished
+        {"record", 60.0f, false, 50.0f, 60.0f, 80.0f, 55.0f, 75.0f},
+        {"record, boss", 60.0f, true, 50.0f, 60.0f, 80.0f, 59.0f, 70.0f},
+        // A cup level never finished: the rivals race the medal times, so a
+        // good first run can win.
+        {"no record", 0.0f, false, 47.9f, 53.4f, 71.7f, 53.4f, 71.7f},
+        {"no record, boss", 0.0f, true, 47.9f, 53.4f, 71.7f, 47.9f, 53.4f},
+        {"no record, no medal times", 0.0f, false, 0.0f, 0.0f, 0.0f, -5.0f, 15.0f},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const game::CupRules::TimeRange range = game::CupRules::OponentTimes(c.record, c.boss, c.platina, c.gold, c.bronze);
+        EXPECT_FLOAT_EQ(range.min, c.low);
+        EXPECT_FLOAT_EQ(range.max, c.high);
         RaceFixture f;
         f.BuildRace();
         auto& line = f.Object("StartLine").AddComponent<game::StartLine>();
         f.Frames(1);
         float lowest = 1e9f, highest = -1e9f;
         for (int i = 0; i < 500; ++i) {
-            line.DrawOponentTimes(c.record, c.boss);
+            line.DrawOponentTimes(range, c.boss);
             for (float t : c.boss ? std::vector<float>{line.Oponent1}
                                   : std::vector<float>{line.Oponent1, line.Oponent2, line.Oponent3}) {
                 EXPECT_GE(t, c.low);
