@@ -16,6 +16,7 @@ inline constexpr std::string_view kOptionalReceivers[] = {
     "EndLevelLoong",   // end of a long level
     "GasLoong",        // fuel gauge of a long level
     "MoveCamera",      // garage camera rig
+    "NotificationScript", // device notifications
     "RainControl",     // weather particles and their sound
     "RewarDailyCheck", // daily reward countdown
     "RewardTimeCheck", // timed reward countdown
