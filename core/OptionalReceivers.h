@@ -9,7 +9,6 @@ namespace core {
 // feature builds one of these, it leaves this table and its callers call it
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
-    "Ads_Initialize",  // adverts between garage visits
     "BossRewardDB",    // boss reward table, refreshed after the vinyl catalogue
     "CarAudioILH",     // engine sound of the player car
     "CupManager",      // cup races against opponents
