@@ -15,6 +15,7 @@
 #include "platform/Value.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 
 namespace app {
@@ -254,6 +255,16 @@ bool Automation::Execute(const std::string& line, std::string& error) {
                   : cmd == "press"      ? ui.Press(*target, error)
                                         : ui.Release(*target, error);
         return ok && RunFrames(1, error);
+    }
+    if (cmd == "text") {
+        // What a label shows, as "NAME=text", for checks of the screens.
+        if (w.size() != 2) return error = "usage: text NAME", false;
+        eng::GameObject* target = world.Find(w[1]);
+        if (!target) target = world.FindIncludingInactive(w[1]);
+        eng::Text* label = target ? target->GetComponent<eng::Text>() : nullptr;
+        if (!label) return error = "no label named '" + w[1] + "'", false;
+        std::printf("%s=%s\n", w[1].c_str(), label->text.c_str());
+        return true;
     }
     if (cmd == "status") {
         std::printf("%s\n", Status().c_str());

@@ -72,6 +72,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--ghosts") o.ghosts = true;
+        else if (a == "--developer") o.developer = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--profile") {
@@ -102,6 +103,14 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error) {
                 error = "--frame-time: " + error;
                 return false;
             }
+        } else if (a == "--ad-seconds") {
+            if (!value(v)) return false;
+            int n = 0;
+            if (!ParseInt(v, n) || n < 1 || n > 600) {
+                error = "--ad-seconds takes a whole number of seconds from 1 to 600, not '" + v + "'";
+                return false;
+            }
+            o.adSeconds = n;
         } else if (a == "--benchmark") {
             if (!value(o.benchmark)) return false;
         } else if (a == "--frames") {
@@ -153,6 +162,7 @@ std::string HelpText() {
     std::string text =
         "Usage: crestline [--headless] [--profile DIR] [--seed N] [--scene NAME] [--size WxH]\n"
         "                 [--frame-time S[,S...]] [--exec \"CMD; CMD; ...\"] [--script FILE] [--ghosts]\n"
+        "                 [--ad-seconds N] [--developer]\n"
         "                 [--help] [--version]\n"
         "       crestline --benchmark SCENE [--frames N] [--size WxH] [--profile DIR] [--seed N]\n"
         "\n"
@@ -161,6 +171,8 @@ std::string HelpText() {
         "  --frame-time headless frame length in seconds; a list is used in turn\n"
         "  --profile    the folder of the save store, log and replays\n"
         "  --ghosts     switch ghost recording and playback on in this profile\n"
+        "  --ad-seconds length of a house advert (15 s unless given)\n"
+        "  --developer  show the developer menu (coins, rewards, banner, open all, erase)\n"
         "  --benchmark  drive SCENE with the autopilot in a window for N frames (default 1200),\n"
         "               no frame cap, no vsync; prints one line of JSON with what the frames cost\n"
         "\n"
@@ -168,7 +180,7 @@ std::string HelpText() {
         "  wait S | frames N | load SCENE | waitscene NAME [S] | waitactive NAME [S]\n"
         "  prefs get KEY | prefs set KEY int|float|string VALUE | prefs flush | prefs dump\n"
         "  click NAME | clickforce NAME | press NAME | release NAME | key NAME\n"
-        "  call NAME COMPONENT OPERATION [ARG]\n"
+        "  call NAME COMPONENT OPERATION [ARG] | text NAME\n"
         "  status | screenshot FILE | frametime S[,S...] | quit\n";
     for (auto& line : eng::Commands::Instance().Usage()) text += "  " + line + "\n";
     return text;

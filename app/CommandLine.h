@@ -16,6 +16,8 @@ struct Options {
     std::vector<std::string> commands;
     bool hasCommands = false;
     bool ghosts = false;
+    bool developer = false; // the developer menu in the garage
+    int adSeconds = 0;      // 0: the house adverts' own length
     bool help = false;
     bool version = false;
     int width = 1280;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/SaveKeys.h"
+#include "platform/HouseAdverts.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -13,6 +14,7 @@
 #include "platform/i18n/Localization.h"
 #include "platform/input/Input.h"
 #include "replay/GhostFiles.h"
+#include "rewards/GetCoins.h"
 
 namespace app {
 
@@ -99,6 +101,8 @@ bool Game::Start(const Options& options, std::string& error) {
     // holds, before any race reads the files.
     game::SettleReplayFiles(profile_, *store_);
     if (options.ghosts) core::keys::SetGhostRecording(true, *store_);
+    if (options.adSeconds > 0) eng::HouseAdverts::SetAdSeconds(float(options.adSeconds));
+    game::GetCoins::AllowDeveloperMenu(options.developer);
     // The interface speaks the stored language from the first frame on.
     if (std::string language = core::keys::Language(*store_); !language.empty())
         eng::Localization::Instance().SetLanguage(language);

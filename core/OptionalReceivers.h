@@ -9,10 +9,10 @@ namespace core {
 // feature builds one of these, it leaves this table and its callers call it
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
-    "Ads_Initialize",  // adverts between garage visits
     "CarAudioILH",     // engine sound of the player car
     "EndLevelLoong",   // end of a long level
     "GasLoong",        // fuel gauge of a long level
+    "NotificationScript", // device notifications
     "RainControl",     // weather particles and their sound
     "RewarDailyCheck", // daily reward countdown
     "RewardTimeCheck", // timed reward countdown

@@ -1,6 +1,8 @@
 #include "daily/DailyMissionsManager.h"
 
 #include "core/SaveKeys.h"
+#include "daily/DailyMission.h"
+#include "platform/GameObject.h"
 #include "core/SaveStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -95,6 +97,33 @@ void DailyMissionsManager::LoadMissionProgress() {
         missionCount[size_t(n)] = core::keys::SlotTarget(n, prefs);
         missionAddCount[size_t(n)] = core::keys::SlotBinding(n, prefs);
         prize[size_t(n)] = core::keys::SlotPrize(n, prefs);
+    }
+    CopyToEntries();
+}
+
+void DailyMissionsManager::RegisterEntry(int slot, DailyMission* entry) {
+    if (slot < 1 || slot > 3) return;
+    DM[size_t(slot)] = entry ? &entry->gameObject() : nullptr;
+    if (entry && loaded_) CopyToEntries();
+}
+
+DailyMission* DailyMissionsManager::Entry(int slot) const {
+    if (slot < 1 || slot > 3) return nullptr;
+    eng::GameObject* o = DM[size_t(slot)].get();
+    return o ? o->GetComponent<DailyMission>() : nullptr;
+}
+
+void DailyMissionsManager::CopyToEntries() {
+    for (int n = 1; n <= 3; ++n) {
+        DailyMission* e = Entry(n);
+        if (!e) continue;
+        e->currentCount = mCount[size_t(n)];
+        e->missionType = mt[size_t(n)];
+        e->missionCountType = mct[size_t(n)];
+        e->missionCount = missionCount[size_t(n)];
+        e->missionAddCount = missionAddCount[size_t(n)];
+        e->Prize = prize[size_t(n)];
+        e->CheckMissionStatus(n);
     }
 }
 

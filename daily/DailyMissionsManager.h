@@ -6,8 +6,11 @@
 #include "core/Enums.h"
 #include "daily/DailyMissionBase.h"
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 
 namespace game {
+
+class DailyMission;
 
 // The three daily-mission slots: every deed of the game is reported here, and
 // matching slots count it. One instance serves the whole run; it is made from
@@ -45,6 +48,12 @@ public:
     void SetDailyMissionsFirst();
     void SetDailyMissionContinue();
 
+    // The board entry that shows slot 1-3 (`DM`); loading copies the slot's
+    // terms into it. The board lives in the garage only, the manager the whole
+    // run, so an entry whose object is gone is simply skipped.
+    void RegisterEntry(int slot, DailyMission* entry);
+    DailyMission* Entry(int slot) const;
+
     // Whether a report of qualifier mcT counts for slot k (1-3).
     bool Matches(int k, core::MissionCountType mcT) const;
     bool loaded() const { return loaded_; }
@@ -52,7 +61,9 @@ public:
 private:
     void WriteSlot(int slot, const DailyMissionBase& entry);
     void EnsureLoaded();
+    void CopyToEntries();
     bool loaded_ = false;
+    std::array<eng::ObjectRef, 4> DM{};
 };
 
 // Report a deed and store the progress at once, the way most callers do.

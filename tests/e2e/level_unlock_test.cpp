@@ -57,7 +57,9 @@ TEST_F(LevelUnlock, FreshProfileCannotStartTheSecondLevelUntilTheFirstIsFinished
     std::vector<std::string> c = kToMap;
     for (const char* s : {"prefs get Level1", "click LevelButton0", "click StartRace", "waitscene Forest1",
                           "autopilot on", "waitactive EndScreen 120", "prefs get m1mt", "prefs get m1Count",
-                          "prefs get m2mt", "prefs get m2Count", "click MainMenu", "waitscene MainMenu",
+                          "prefs get m2mt", "prefs get m2Count",
+                          // this arrival would be the fifth, whose interstitial is not what this test is about
+                          "prefs set NextAds int 0", "click MainMenu", "waitscene MainMenu",
                           "frames 2", "click StartButton", "click LevelButton1", "click StartRace",
                           "waitscene Forest2", "quit"})
         c.push_back(s);

@@ -1,0 +1,18 @@
+#pragma once
+#include <string_view>
+
+#include "platform/render/Image.h"
+
+namespace game {
+
+// Pictures of the kinds of objects a daily mission asks to break, painted for
+// the board ("art/daily/Gates", "art/daily/Copter"); the board's car and world
+// pictures are the garage's and the map's own.
+class DailyMissionArt {
+public:
+    static constexpr int kSize = 96;
+    // Empty for a name it does not paint.
+    static eng::Image Paint(std::string_view kind);
+};
+
+} // namespace game

@@ -1,0 +1,115 @@
+// The house adverts, played by the game program: the double reward of a race
+// result, paid only for an advert watched to its end, and the interstitial at
+// every fifth arrival in the garage.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> values; // "prefs get" and "text" answers in order
+
+    std::string Get(const std::string& key, int nth = 0) const {
+        for (const auto& [k, v] : values)
+            if (k == key && nth-- == 0) return v;
+        return "<missing>";
+    }
+};
+
+Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands,
+                 const std::string& extra) {
+    std::string script;
+    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
+    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 " + extra + " --profile '" + profile.string() +
+                       "' --exec '" + script + "' 2>&1";
+    Output out;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, pipe)) {
+        std::string l = buf;
+        out.text += l;
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+        size_t eq = l.find('=');
+        if (eq != std::string::npos && l.find(' ') == std::string::npos)
+            out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
+    }
+    int st = pclose(pipe);
+    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+class Adverts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        profile = std::filesystem::path(testing::TempDir()) / ("crestline_adverts_" + std::to_string(getpid()));
+        std::filesystem::remove_all(profile);
+    }
+    void TearDown() override { std::filesystem::remove_all(profile); }
+    std::filesystem::path profile;
+};
+
+// From a fresh garage to the result screen of the first level.
+std::vector<std::string> ToTheResult() {
+    return {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1", "click StartButton",
+            "click LevelButton0", "click StartRace", "waitscene Forest1", "autopilot on",
+            "waitactive EndScreen 120", "waitactive DoubleRewardButton 2", "prefs get Coins"};
+}
+
+} // namespace
+
+TEST_F(Adverts, AFinishedAdvertDoublesTheRaceRewardOnce) {
+    std::vector<std::string> c = ToTheResult();
+    for (const char* s : {"click DoubleRewardButton", "waitactive HouseAd", "wait 4", "prefs get Coins",
+                          // The control is gone; an advert reached by other means pays nothing more.
+                          "call EndScreen Ads_doubleReward ShowAdsDouble", "waitactive HouseAd", "wait 4",
+                          "prefs get Coins", "prefs get m1Count"})
+        c.push_back(s);
+    Output out = Crestline(profile, c, "--ad-seconds 3");
+    ASSERT_EQ(out.status, 0) << out.text;
+    const int paid = std::stoi(out.Get("Coins"));
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(std::stoi(out.Get("Coins", 1)), 2 * paid);
+    EXPECT_EQ(std::stoi(out.Get("Coins", 2)), 2 * paid);
+    EXPECT_EQ(out.text.find("DO NOT REWARD"), std::string::npos) << out.text;
+}
+
+TEST_F(Adverts, ASkippedOrClosedAdvertPaysNothingAndTheControlStays) {
+    std::vector<std::string> c = ToTheResult();
+    for (const char* s : {"click DoubleRewardButton", "waitactive HouseAd", "wait 1", "call HouseAd HouseAd Skip", "waitactive HouseAd 1",
+                          "waitactive AdSkip 6", "click AdSkip", "frames 2", "prefs get Coins",
+                          "waitactive DoubleRewardButton 1", "click DoubleRewardButton", "waitactive HouseAd",
+                          "wait 2", "click AdClose", "wait 12", "prefs get Coins", "waitactive DoubleRewardButton 1"})
+        c.push_back(s);
+    Output out = Crestline(profile, c, "--ad-seconds 10");
+    ASSERT_EQ(out.status, 0) << out.text;
+    const int paid = std::stoi(out.Get("Coins"));
+    EXPECT_EQ(std::stoi(out.Get("Coins", 1)), paid);
+    EXPECT_EQ(std::stoi(out.Get("Coins", 2)), paid);
+    size_t first = out.text.find("The player skipped the video - DO NOT REWARD!");
+    ASSERT_NE(first, std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("The player skipped the video - DO NOT REWARD!", first + 1), std::string::npos);
+}
+
+TEST_F(Adverts, TheInterstitialComesAtEveryFifthGarageArrival) {
+    Output fourth = Crestline(profile, {"prefs set Tutorial int 1", "prefs set NextAds int 3", "load MainMenu",
+                                        "waitscene MainMenu", "frames 2", "prefs get NextAds"}, "");
+    ASSERT_EQ(fourth.status, 0) << fourth.text;
+    EXPECT_EQ(fourth.Get("NextAds"), "4");
+    EXPECT_EQ(fourth.text.find("interstitial advert"), std::string::npos) << fourth.text;
+
+    Output fifth = Crestline(profile, {"waitscene MainMenu", "waitactive HouseAd 2", "prefs get NextAds",
+                                       "wait 20", "waitactive DailyButton"}, "");
+    ASSERT_EQ(fifth.status, 0) << fifth.text;
+    EXPECT_EQ(fifth.Get("NextAds"), "0");
+}
