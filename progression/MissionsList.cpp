@@ -58,6 +58,9 @@ void MissionsList::Start() {
             button->normalColor = kDone;
             button->disabledColor = kDone;
         }
+    } else if (!core::keys::LevelOpen(LevelGlobalNum)) {
+        // Its level is still closed: it can be read, not raced, and looks it.
+        if (auto* button = gameObject().GetComponent<eng::Button>()) button->normalColor = kClosedLevel;
     }
     FindLinks();
     if (!LeanText) LeanText = gameObject().GetComponentInChildren<eng::LocalizedText>(true);

@@ -22,6 +22,7 @@ class MissionsManager;
 class MissionsList : public eng::Component {
 public:
     static constexpr eng::Color kDone{175, 175, 175, 255};
+    static constexpr eng::Color kClosedLevel{130, 130, 130, 255};
 
     eng::LocalizedText* LeanText = nullptr;                 // the button's label
     eng::LocalizedText* LeanTextDescription = nullptr;      // "Description"
