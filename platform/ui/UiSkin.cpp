@@ -54,8 +54,11 @@ void UiSkin::DrawRounded(UiRenderer& ui, const Rect& r, float radius, Color colo
             if (w <= 0.0f || h <= 0.0f) continue;
             ImageOptions o;
             o.uv = {u[i], u[j], u[i + 1] - u[i], u[j + 1] - u[j]};
-            // A quarter-pixel bias keeps truncating renderers on the intended pixel.
-            Rect piece{(ex[i] + 0.25f) / s, (ey[j] + 0.25f) / s, (w + 0.25f) / s, (h + 0.25f) / s};
+            // A quarter-pixel bias keeps truncating renderers on the intended
+            // pixel; the size gets only a tenth, so no piece reaches the next
+            // piece's first pixel centre, where a second blend of a
+            // translucent panel would show as a dark seam.
+            Rect piece{(ex[i] + 0.25f) / s, (ey[j] + 0.25f) / s, (w + 0.1f) / s, (h + 0.1f) / s};
             ui.DrawImage(round_.get(), piece, color, o);
         }
 }
