@@ -14,8 +14,6 @@ inline constexpr std::string_view kOptionalReceivers[] = {
     "GasLoong",        // fuel gauge of a long level
     "NotificationScript", // device notifications
     "RainControl",     // weather particles and their sound
-    "RewarDailyCheck", // daily reward countdown
-    "RewardTimeCheck", // timed reward countdown
     "SpriteRenderer",  // world-space opponent icons
     "UIAudio",         // interface sounds
 };

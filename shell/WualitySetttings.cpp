@@ -2,6 +2,8 @@
 
 #include "core/SaveStore.h"
 #include "core/SaveKeys.h"
+#include "platform/GameObject.h"
+#include "platform/Links.h"
 #include "platform/i18n/Localization.h"
 #include "platform/Log.h"
 #include "platform/Reflect.h"
@@ -79,7 +81,10 @@ void WualitySetttings::SetPlayerName() {
 }
 
 void WualitySetttings::ResetRewardCountdowns() {
-    eng::Log::Info("player name after the tutorial: the free case and advert tries would be reset now");
+    // A new player's first free case and advert tries are there at once.
+    eng::World& world = gameObject().world();
+    eng::Links::Call(world, "RewardTimeCheck", "ResetTime");
+    eng::Links::Call(world, "RewarDailyCheck", "ResetAll");
 }
 
 } // namespace game

@@ -1,0 +1,146 @@
+#include "rewards/Case.h"
+
+#include <algorithm>
+
+#include "core/SaveKeys.h"
+#include "garage/NavigationS.h"
+#include "platform/GameObject.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "rewards/VisualUnlocker.h"
+
+namespace game {
+
+namespace {
+void Show(eng::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+void RedrawCoins() {
+    if (NavigationS* nav = NavigationS::Find()) nav->CoinsUpdate();
+}
+} // namespace
+
+void Case::Start() {
+    AdsCaseNum = std::max(0, core::Prefs().GetInt(core::keys::kCaseAds.Of()));
+    AdsCaseButtonCheck();
+}
+
+void Case::CaseAnimation() {
+    if (busy_) return;
+    StartCoroutine(Enter());
+}
+
+eng::Routine Case::Enter() {
+    busy_ = true;
+    Show(CaseMenu, true);
+    Show(CaseButton, false);
+    Show(BackButton, false);
+    Show(WinImage, false);
+    Show(CloseCaseButton, false);
+    Show(CloseCaseButtonAds, false);
+    AdsCaseButtonCheck();
+    co_await eng::WaitForSeconds(kEnterSeconds);
+    Show(BackButton, true);
+    Show(CaseButton, true);
+    busy_ = false;
+}
+
+void Case::CaseOpen() {
+    if (busy_ || isOpen) return;
+    StartCoroutine(Open());
+}
+
+eng::Routine Case::Open() {
+    busy_ = true;
+    Show(BackButton, false);
+    Show(CaseButton, false);
+    co_await eng::WaitForSeconds(0.5f);
+    Show(WinImage, true);
+    Money = false;
+    if (Unlocker) Unlocker->RandomUnlock();
+    co_await eng::WaitForSeconds(1.0f);
+    Show(CloseCaseButton, !isAds);
+    Show(CloseCaseButtonAds, isAds);
+    Show(BackButton, true);
+    isOpen = true;
+    busy_ = false;
+}
+
+void Case::CaseClose() {
+    if (busy_ || !isOpen) return;
+    StartCoroutine(Close());
+}
+
+eng::Routine Case::Close() {
+    busy_ = true;
+    Show(BackButton, false);
+    Show(CloseCaseButton, false);
+    Show(CloseCaseButtonAds, false);
+    co_await eng::WaitForSeconds(1.0f);
+    Show(WinImage, false);
+    Show(CaseButton, true);
+    Show(BackButton, true);
+    isOpen = false;
+    RedrawCoins();
+    busy_ = false;
+}
+
+void Case::ToCarAnimation() {
+    if (busy_) return;
+    StartCoroutine(Leave());
+}
+
+eng::Routine Case::Leave() {
+    busy_ = true;
+    if (isAds) AdsCaseComplite();
+    Show(BackButton, false);
+    Show(CaseButton, false);
+    Show(CloseCaseButton, false);
+    Show(CloseCaseButtonAds, false);
+    co_await eng::WaitForSeconds(1.0f);
+    RedrawCoins();
+    co_await eng::WaitForSeconds(0.5f);
+    Show(WinImage, false);
+    isOpen = false;
+    Show(CaseMenu, false);
+    busy_ = false;
+}
+
+void Case::AdsCaseComplite() {
+    isAds = false;
+    core::SaveStore& prefs = core::Prefs();
+    // A try is used only if there was one: the count never goes below 0.
+    const int left = std::max(0, prefs.GetInt(core::keys::kCaseAds.Of()) - 1);
+    prefs.SetInt(core::keys::kCaseAds.Of(), left);
+    AdsCaseNum = left;
+    prefs.Flush();
+    AdsCaseButtonCheck();
+}
+
+void Case::AdsCaseButtonCheck() {
+    const int tries = std::max(0, core::Prefs().GetInt(core::keys::kCaseAds.Of()));
+    AdsCaseNum = tries;
+    // One control per try left; with none left no control is offered.
+    for (int k = 0; k < int(AdsCaseButton.size()) && k < 4; ++k) Show(AdsCaseButton[size_t(k)], k < tries);
+}
+
+} // namespace game
+
+using game::Case;
+CREST_COMPONENT(Case) {
+    t.Field("CaseMenu", &Case::CaseMenu);
+    t.Field("CaseButton", &Case::CaseButton);
+    t.Field("BackButton", &Case::BackButton);
+    t.Field("CloseCaseButton", &Case::CloseCaseButton);
+    t.Field("CloseCaseButtonAds", &Case::CloseCaseButtonAds);
+    t.Field("WinImage", &Case::WinImage);
+    t.Field("AdsCaseButton", &Case::AdsCaseButton);
+    t.Field("Unlocker", &Case::Unlocker);
+    t.Op("CaseAnimation", &Case::CaseAnimation);
+    t.Op("CaseOpen", &Case::CaseOpen);
+    t.Op("CaseClose", &Case::CaseClose);
+    t.Op("ToCarAnimation", &Case::ToCarAnimation);
+    t.Op("AdsOn", &Case::AdsOn);
+    t.Op("AdsCaseComplite", &Case::AdsCaseComplite);
+    t.Op("AdsCaseButtonCheck", &Case::AdsCaseButtonCheck);
+}

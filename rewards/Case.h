@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace game {
+
+class VisualUnlocker;
+
+// The case view of the garage: entering it, opening a case (free, or paid for
+// by a watched advert), showing the prize on the win panel, closing, and
+// leaving, which uses up the advert try of an advert case.
+class Case : public eng::Component {
+public:
+    eng::GameObject* CaseMenu = nullptr;           // the case view
+    eng::GameObject* CaseButton = nullptr;         // the group of opening controls
+    eng::GameObject* BackButton = nullptr;
+    eng::GameObject* CloseCaseButton = nullptr;    // after a free case
+    eng::GameObject* CloseCaseButtonAds = nullptr; // after an advert case
+    eng::GameObject* WinImage = nullptr;           // the win panel
+    std::vector<eng::GameObject*> AdsCaseButton;   // entry k shown while k < CaseAds
+    VisualUnlocker* Unlocker = nullptr;
+    bool isAds = false;
+    bool isOpen = false;
+    bool Money = false;
+    int AdsCaseNum = 0;
+
+    static constexpr float kEnterSeconds = 1.5f;
+
+    void Start() override;
+
+    void CaseAnimation();
+    void CaseOpen();
+    void CaseClose();
+    void ToCarAnimation();
+    void AdsOn(bool ads) { isAds = ads; }
+    void AdsCaseComplite();
+    void AdsCaseButtonCheck();
+
+    // In the middle of a timed step: controls pressed now are ignored.
+    bool busy() const { return busy_; }
+
+private:
+    eng::Routine Enter();
+    eng::Routine Open();
+    eng::Routine Close();
+    eng::Routine Leave();
+    bool busy_ = false;
+};
+
+} // namespace game

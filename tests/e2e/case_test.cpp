@@ -1,0 +1,117 @@
+// The reward case, played by the game program: the free case on its
+// countdown, the advert cases on their tries, and the onboarding resets.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> values; // "prefs get" and "prefs dump" lines in order
+
+    std::string Get(const std::string& key, int nth = 0) const {
+        for (const auto& [k, v] : values)
+            if (k == key && nth-- == 0) return v;
+        return "<missing>";
+    }
+};
+
+Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands,
+                 const std::string& extra = "") {
+    std::string script;
+    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
+    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 " + extra + " --profile '" +
+                       profile.string() + "' --exec '" + script + "' 2>&1";
+    Output out;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, pipe)) {
+        std::string l = buf;
+        out.text += l;
+        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+        size_t eq = l.find('=');
+        if (eq != std::string::npos && l.find(' ') == std::string::npos)
+            out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
+    }
+    int st = pclose(pipe);
+    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+class Cases : public ::testing::Test {
+protected:
+    void SetUp() override {
+        profile = std::filesystem::path(testing::TempDir()) / ("crestline_cases_" + std::to_string(getpid()));
+        std::filesystem::remove_all(profile);
+    }
+    void TearDown() override { std::filesystem::remove_all(profile); }
+    std::filesystem::path profile;
+
+    // The unlock keys set to 1 in a "prefs dump", for cars `cars`.
+    static std::vector<std::string> Unlocked(const Output& out) {
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : out.values)
+            if (v == "1" && (k.find("TopDecal") != std::string::npos || k.find("SideDecal") != std::string::npos ||
+                             k.find("RimsLock") != std::string::npos) &&
+                k.find("Bonus") == std::string::npos)
+                keys.push_back(k);
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(Cases, AFreeCaseUnlocksAnItemForACarOfTheHighestOpenGroupOnce) {
+    Output out = Crestline(profile, {"prefs set Tutorial int 2", "prefs set CarGr1 int 1", "waitscene MainMenu",
+                                     "wait 1", "waitactive FreeCaseMark", "click CaseButton",
+                                     "waitactive FreeCaseButton 3", "click FreeCaseButton", "waitactive CaseTake 3",
+                                     "prefs dump", "click CaseTake", "wait 2", "waitactive FreeCaseClosed",
+                                     "text FreeCaseTime", "call CaseButton RewardTimeCheck GetFreeCase", "wait 3",
+                                     "prefs dump"});
+    ASSERT_EQ(out.status, 0) << out.text;
+    std::vector<std::string> unlocked = Unlocked(out);
+    ASSERT_EQ(unlocked.size(), 2u) << out.text; // the first dump and the same key in the second
+    EXPECT_EQ(unlocked[0], unlocked[1]) << "a second free case came";
+    const char car = unlocked[0][0];
+    EXPECT_TRUE(car == '3' || car == '4') << unlocked[0];
+    const int coins = std::stoi(out.Get("Coins"));
+    EXPECT_TRUE(coins == 250 || coins == 500 || coins == 1000) << coins;
+    EXPECT_EQ(out.Get("Coins", 1), out.Get("Coins"));
+    EXPECT_EQ(out.Get("FreeCaseTime").substr(0, 3), "03:");
+}
+
+TEST_F(Cases, AdvertCasesUseUpTheirTriesAndAreNotOfferedWithoutOne) {
+    Output out = Crestline(profile, {"prefs set Tutorial int 2", "waitscene MainMenu", "wait 1", "click CaseButton",
+                                     "waitactive AdsCaseButton3 3", "prefs get CaseAds", "click AdsCaseButton",
+                                     "waitactive HouseAd", "waitactive CaseTakeAds 10", "click CaseTakeAds",
+                                     "wait 3", "prefs get CaseAds", "prefs set CaseAds int 0", "click CaseButton",
+                                     "wait 2", "call CaseScripts Ads_CaseOpen AdsOpenCase", "wait 4",
+                                     "call CaseScripts Case AdsCaseComplite", "prefs get CaseAds"},
+                           "--ad-seconds 2");
+    ASSERT_EQ(out.status, 0) << out.text;
+    EXPECT_EQ(out.Get("CaseAds"), "3");
+    EXPECT_EQ(out.Get("CaseAds", 1), "2");
+    EXPECT_EQ(out.Get("CaseAds", 2), "0") << "the tries went below zero";
+    EXPECT_NE(out.text.find("advert case: no tries left"), std::string::npos) << out.text;
+}
+
+TEST_F(Cases, ANewPlayersGarageGivesTheFirstFreeCaseAtOnce) {
+    // A free case taken, then the garage of a player still in onboarding.
+    Output out = Crestline(profile, {"prefs set Tutorial int 0",
+                                     "prefs set TimedRewardsTime string 2026-12-24T09:00:00.000Z",
+                                     "prefs set TimedRewardsTime_1 string 2026-12-24T09:00:00.000Z",
+                                     "load MainMenu", "waitscene MainMenu", "frames 2",
+                                     "prefs get TimedRewardsTime", "prefs get TimedRewardsTime_1"});
+    ASSERT_EQ(out.status, 0) << out.text;
+    EXPECT_EQ(out.Get("TimedRewardsTime"), "");
+    EXPECT_EQ(out.Get("TimedRewardsTime_1"), "");
+}
