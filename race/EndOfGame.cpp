@@ -138,6 +138,13 @@ void EndOfGame::Start() {
     Show(CupScreen, false);
     StopEverithing = false;
 
+    // Ghosts race only on the map: a cup race's recorders stand aside before
+    // the start line can start them.
+    if (IsCupRace()) {
+        for (ReplaySystem* replay : gameObject().world().FindObjectsOfType<ReplaySystem>()) replay->SitOut();
+        for (WheelReplay* wheels : gameObject().world().FindObjectsOfType<WheelReplay>()) wheels->SitOut();
+    }
+
     // The car that races, as the garage stored it for the race.
     WinCof = float(core::keys::RewardBonusPercent(core::keys::CurrentCar(prefs), prefs));
 }
@@ -257,7 +264,7 @@ void EndOfGame::DoubleReward() {
 
 void EndOfGame::SaveGhostRecord() {
     core::SaveStore& prefs = core::Prefs();
-    if (!core::keys::GhostRecording(prefs)) return;
+    if (!core::keys::GhostsOn(prefs) || IsCupRace()) return;
     eng::World& world = gameObject().world();
     for (ReplaySystem* replay : world.FindObjectsOfType<ReplaySystem>()) replay->SaveReplay();
     const int level = MM ? MM->CurrentLevel : levelNum;

@@ -164,3 +164,28 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
     EXPECT_EQ(second.text.find("is not played"), std::string::npos) << second.text;
     for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(Bytes(profile / files[i]), saved[i]) << files[i];
 }
+
+// The player's "Ghost" switch on the map: a profile that never presses it
+// records nothing; pressed, it stores GhostShow = 1 and the record run leaves
+// its replay files.
+TEST_F(MapRace, GhostsAreThePlayersChoice) {
+    const char* files[] = {"0save.dat", "0Fsave.dat", "0Bsave.dat"};
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
+    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    for (const char* s : {"waitactive EndScreen 120", "prefs get GhostShow", "click MainMenu", "waitscene MainMenu"})
+        c.push_back(s);
+    Output plain = Crestline(profile, c);
+    ASSERT_EQ(plain.status, 0) << plain.text;
+    EXPECT_EQ(plain.Get("GhostShow"), "");
+    for (const char* f : files) EXPECT_FALSE(std::filesystem::exists(profile / f)) << f;
+
+    std::filesystem::remove_all(profile);
+    std::vector<std::string> on = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1", "click StartButton",
+                                   "click GhostOption", "prefs get GhostShow", "click LevelButton0", "click StartRace",
+                                   "waitscene Forest1", "autopilot on", "waitactive EndScreen 120", "click MainMenu",
+                                   "waitscene MainMenu"};
+    Output chosen = Crestline(profile, on);
+    ASSERT_EQ(chosen.status, 0) << chosen.text;
+    EXPECT_EQ(chosen.Get("GhostShow"), "1");
+    for (const char* f : files) EXPECT_TRUE(std::filesystem::exists(profile / f)) << f;
+}
