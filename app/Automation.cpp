@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "replay/ReplaySystem.h"
 
 namespace app {
 namespace {
@@ -131,6 +132,9 @@ std::string Automation::Status() {
         if (const auto* body = car->GetComponent<eng::Rigidbody>()) speed = body->velocity().Length() * 3.6f;
         s += ", \"car\": {\"x\": " + Number(p.x) + ", \"y\": " + Number(p.y) + ", \"speed\": " + Number(speed) + "}";
     }
+    // The ghost set is placed where the record run's car was.
+    if (const auto* replay = w.FindObjectOfType<game::ReplaySystem>(); replay && replay->Playing && replay->Ghost)
+        s += ", \"ghost\": {\"x\": " + Number(replay->Ghost->transform().position().x) + "}";
     return s + "}";
 }
 

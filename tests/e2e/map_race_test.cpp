@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -188,4 +189,60 @@ TEST_F(MapRace, GhostsAreThePlayersChoice) {
     ASSERT_EQ(chosen.status, 0) << chosen.text;
     EXPECT_EQ(chosen.Get("GhostShow"), "1");
     for (const char* f : files) EXPECT_TRUE(std::filesystem::exists(profile / f)) << f;
+}
+
+// With the option on, later runs of level 0 race the record run's ghost, and
+// the split on the race screen agrees with the track: "−" while the player's
+// car is in front of the ghost, "+" while it is behind.
+TEST_F(MapRace, TheSplitSaysWhoIsAhead) {
+    // Lifts off the gas for 3 s after `liftAt` seconds (0: never), then reads
+    // the split and the positions `readAt` seconds after the scene began.
+    auto race = [](std::vector<std::string>& c, int liftAt, int readAt) {
+        c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+        c.push_back("text GhostSplit");  // before the start line: nothing yet
+        int at = 0;
+        if (liftAt) {
+            c.push_back("wait " + std::to_string(liftAt));
+            c.push_back("drive release");
+            c.push_back("wait 3");
+            c.push_back("autopilot on");
+            at = liftAt + 3;
+        }
+        c.push_back("wait " + std::to_string(readAt - at));
+        c.push_back("text GhostSplit");
+        c.push_back("status");
+        for (const char* s : {"waitactive EndScreen 120", "click MainMenu", "waitscene MainMenu", "frames 1"}) c.push_back(s);
+    };
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set GhostShow int 1", "waitscene MainMenu", "frames 1"};
+    race(c, 12, 16);  // the record, with a lift-off
+    race(c, 0, 16);   // faster: in front once the ghost lifted off
+    race(c, 8, 11);   // slower than that new record: behind
+    Output out = Crestline(profile, c);
+    ASSERT_EQ(out.status, 0) << out.text;
+
+    std::vector<std::string> status;
+    for (size_t at = out.text.find("{\"scene\""); at != std::string::npos; at = out.text.find("{\"scene\"", at + 1))
+        status.push_back(out.text.substr(at, out.text.find('\n', at) - at));
+    ASSERT_EQ(status.size(), 3u) << out.text;
+    auto number = [](const std::string& line, const std::string& member) {
+        const size_t at = line.find(member);
+        return at == std::string::npos ? std::nanf("") : std::stof(line.substr(at + member.size()));
+    };
+    EXPECT_EQ(status[0].find("ghost"), std::string::npos) << "no ghost on the first run: " << status[0];
+    const std::string minus = "\xE2\x88\x92";
+    for (int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(out.Get("GhostSplit", 2 * run), "") << "no split before the start line";
+        const std::string split = out.Get("GhostSplit", 2 * run + 1);
+        const float car = number(status[size_t(run)], "\"car\": {\"x\": ");
+        const float ghost = number(status[size_t(run)], "\"ghost\": {\"x\": ");
+        ASSERT_FALSE(std::isnan(ghost)) << status[size_t(run)];
+        EXPECT_GT(std::fabs(car - ghost), 2.0f) << "the runs are too close to tell";
+        if (car > ghost)
+            EXPECT_EQ(split.rfind(minus, 0), 0u) << split << " in front: " << status[size_t(run)];
+        else
+            EXPECT_EQ(split.rfind("+", 0), 0u) << split << " behind: " << status[size_t(run)];
+    }
+    EXPECT_GT(number(status[1], "\"car\": {\"x\": "), number(status[1], "\"ghost\": {\"x\": "));
+    EXPECT_LT(number(status[2], "\"car\": {\"x\": "), number(status[2], "\"ghost\": {\"x\": "));
 }
