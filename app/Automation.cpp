@@ -260,6 +260,13 @@ bool Automation::Execute(const std::string& line, std::string& error) {
                                         : ui.Release(*target, error);
         return ok && RunFrames(1, error);
     }
+    if (cmd == "active") {
+        if (w.size() != 2) return error = "usage: active NAME", false;
+        eng::GameObject* target = world.FindIncludingInactive(w[1]);
+        if (!target) return error = "no object named '" + w[1] + "'", false;
+        std::printf("%s=%d\n", w[1].c_str(), target->activeInHierarchy() ? 1 : 0);
+        return true;
+    }
     if (cmd == "text") {
         // What a label shows, as "NAME=text", for checks of the screens.
         if (w.size() != 2) return error = "usage: text NAME", false;

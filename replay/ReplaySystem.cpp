@@ -3,6 +3,7 @@
 #include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/MissionsManager.h"
 #include "replay/GhostFiles.h"
@@ -91,7 +92,10 @@ void ReplaySystem::FixedUpdate() {
 }
 
 void ReplaySystem::SaveReplay() {
-    if (!sittingOut_) SaveReplayFile(Level, "", Rframes, kReserved);
+    if (sittingOut_) return;
+    SaveReplayFile(Level, "", Rframes, kReserved);
+    // The finish has stored the record by now; the trace carries its time.
+    SaveTraceFile(Level, RunTrace::FromFrames(Rframes, eng::Time::fixedDeltaTime, core::keys::RecordTime(Level)));
 }
 
 // ---------------------------------------------------------------- wheels

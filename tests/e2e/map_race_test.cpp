@@ -170,15 +170,16 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
 // records nothing; pressed, it stores GhostShow = 1 and the record run leaves
 // its replay files.
 TEST_F(MapRace, GhostsAreThePlayersChoice) {
-    const char* files[] = {"0save.dat", "0Fsave.dat", "0Bsave.dat"};
     std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
     c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
-    for (const char* s : {"waitactive EndScreen 120", "prefs get GhostShow", "click MainMenu", "waitscene MainMenu"})
+    for (const char* s : {"waitactive EndScreen 120", "frames 1", "prefs get GhostShow", "active ResultChartPanel",
+                          "click MainMenu", "waitscene MainMenu"})
         c.push_back(s);
     Output plain = Crestline(profile, c);
     ASSERT_EQ(plain.status, 0) << plain.text;
     EXPECT_EQ(plain.Get("GhostShow"), "");
-    for (const char* f : files) EXPECT_FALSE(std::filesystem::exists(profile / f)) << f;
+    EXPECT_EQ(plain.Get("ResultChartPanel"), "0") << "a chart without ghosts";
+    for (const char* f : {"0save.dat", "0Fsave.dat", "0Bsave.dat", "0trace.dat"}) EXPECT_FALSE(std::filesystem::exists(profile / f)) << f;
 
     std::filesystem::remove_all(profile);
     std::vector<std::string> on = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1", "click StartButton",
@@ -188,7 +189,7 @@ TEST_F(MapRace, GhostsAreThePlayersChoice) {
     Output chosen = Crestline(profile, on);
     ASSERT_EQ(chosen.status, 0) << chosen.text;
     EXPECT_EQ(chosen.Get("GhostShow"), "1");
-    for (const char* f : files) EXPECT_TRUE(std::filesystem::exists(profile / f)) << f;
+    for (const char* f : {"0save.dat", "0Fsave.dat", "0Bsave.dat", "0trace.dat"}) EXPECT_TRUE(std::filesystem::exists(profile / f)) << f;
 }
 
 // With the option on, later runs of level 0 race the record run's ghost, and
@@ -211,7 +212,9 @@ TEST_F(MapRace, TheSplitSaysWhoIsAhead) {
         c.push_back("wait " + std::to_string(readAt - at));
         c.push_back("text GhostSplit");
         c.push_back("status");
-        for (const char* s : {"waitactive EndScreen 120", "click MainMenu", "waitscene MainMenu", "frames 1"}) c.push_back(s);
+        for (const char* s : {"waitactive EndScreen 120", "frames 1", "active ResultChartPanel", "active ChartThisRun",
+                              "active ChartRecordRun", "click MainMenu", "waitscene MainMenu", "frames 1"})
+            c.push_back(s);
     };
     std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set GhostShow int 1", "waitscene MainMenu", "frames 1"};
     race(c, 12, 16);  // the record, with a lift-off
@@ -242,6 +245,12 @@ TEST_F(MapRace, TheSplitSaysWhoIsAhead) {
             EXPECT_EQ(split.rfind(minus, 0), 0u) << split << " in front: " << status[size_t(run)];
         else
             EXPECT_EQ(split.rfind("+", 0), 0u) << split << " behind: " << status[size_t(run)];
+    }
+    // The result chart: this run alone on the first run, then beside the record run it raced.
+    for (int run : {0, 1, 2}) {
+        EXPECT_EQ(out.Get("ResultChartPanel", run), "1") << run;
+        EXPECT_EQ(out.Get("ChartThisRun", run), "1") << run;
+        EXPECT_EQ(out.Get("ChartRecordRun", run), run == 0 ? "0" : "1") << run;
     }
     EXPECT_GT(number(status[1], "\"car\": {\"x\": "), number(status[1], "\"ghost\": {\"x\": "));
     EXPECT_LT(number(status[2], "\"car\": {\"x\": "), number(status[2], "\"ghost\": {\"x\": "));
