@@ -107,6 +107,8 @@ struct KeyDef {
     X(BossRewardSideDecal, "BossRewardSideDecal", Int, Numbered, "0", "Boss reward side-vinyl item flag.")             \
     X(BossRewardRims, "BossRewardRims", Int, Numbered, "0", "Boss reward rim item flag.")                              \
     X(LoongLevelRecord, "LoongLevelRecord", Float, Numbered, "0", "Per long level: best distance in metres.")          \
+    X(PersonalBests, "PersonalBests", String, Numbered, "",                                                          \
+      "Per level: the five best finishes, best first, as seconds,date,car entries joined by ';'.")                     \
     /* replays */                                                                                                      \
     X(GhostRecording, "GhostRecording", Int, Plain, "0", "1 = ghost recording and playback on.")                       \
     X(GhostIDRecord, "GhostIDRecord", Int, Numbered, "0", "Per level: car id of the stored record run.")               \
@@ -235,6 +237,10 @@ std::int32_t RaceWeather(const SaveStore& store = Prefs());
 void SetRaceWeather(std::int32_t weather, SaveStore& store = Prefs());
 std::int32_t RaceSky(const SaveStore& store = Prefs());
 void SetRaceSky(std::int32_t sky, SaveStore& store = Prefs());
+
+// PersonalBests + level number: the stored text (see core/PersonalBests.h)
+std::string PersonalBestsText(std::int32_t level, const SaveStore& store = Prefs());
+void SetPersonalBestsText(std::int32_t level, std::string_view text, SaveStore& store = Prefs());
 
 // GhostRecording, GhostShow; GhostIDRecord + level number
 bool GhostRecording(const SaveStore& store = Prefs());

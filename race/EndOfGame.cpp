@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PersonalBests.h"
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
+#include "platform/i18n/LocalizedText.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "progression/MissionsManager.h"
@@ -119,6 +121,7 @@ void EndOfGame::FindSceneObjects() {
     named(CupPrizeText, "CupPrizeText");
     named(CupReward00, "CupReward00");
     named(CupPlayerPlace, "NumPosition");
+    named(BestPlaceText, "BestPlace");
     TouchControl.resize(2, nullptr);
     named(TouchControl[0], "TouchControlPanel");
     named(TouchControl[1], "Pause");
@@ -201,6 +204,17 @@ void EndOfGame::EndScreenOperation() {
         NewRecord = true;
         SaveGhostRecord();
         core::keys::SetRecordMedal(levelNum, Medal + 1, prefs);
+    }
+
+    // The player's five best finishes of the level, and this run's place among them.
+    BestPlace = core::PersonalBests::Record(levelNum, {t, core::PersonalBests::Today(), car}, prefs);
+    if (auto* place = BestPlaceText ? BestPlaceText->GetComponentInChildren<eng::LocalizedText>(true) : nullptr) {
+        if (BestPlace > 0) {
+            place->SetArguments({std::to_string(BestPlace)});
+            place->SetPhrase("BestPlace");
+        } else {
+            place->SetPhrase("BestPlaceNone");
+        }
     }
 
     // 6-7.
@@ -451,6 +465,7 @@ CREST_COMPONENT(EndOfGame) {
     t.Field("CupPlayerPlace", &EndOfGame::CupPlayerPlace);
     t.Field("xPosition", &EndOfGame::xPosition);
     t.Field("ResultScoreObj", &EndOfGame::ResultScoreObj);
+    t.Field("BestPlaceText", &EndOfGame::BestPlaceText);
     t.Op("EndScreenOperation", &EndOfGame::EndScreenOperation);
     t.Op("CupLevelFinish", &EndOfGame::CupLevelFinish);
     t.Op("OpenBossReward", &EndOfGame::OpenBossReward);

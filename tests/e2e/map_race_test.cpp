@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextFormat.h"
 #include "platform/Log.h"
 #include "tools/level_check_runner.h"
 
@@ -96,14 +98,15 @@ TEST_F(MapRace, FirstFinishRecordsMedalOpensNextLevelAndPaysThenASlowerRunOnlyPa
                                   "waitscene MainMenu", "frames 1"};
     c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
     for (const char* s : {"waitactive EndScreen 120", "prefs get TimeRecordLevel0", "prefs get MedalLevel0",
-                          "prefs get CarLvl0", "prefs get Level1", "prefs get Coins", "click MainMenu",
+                          "prefs get CarLvl0", "prefs get Level1", "prefs get Coins", "text BestPlace", "click MainMenu",
                           "waitscene MainMenu", "frames 1"})
         c.push_back(s);
     // The second run lifts off the gas for a few seconds on the way.
     c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
     for (const char* s : {"wait 12", "drive release", "wait 3", "autopilot on", "waitactive EndScreen 120",
                           "prefs get TimeRecordLevel0", "prefs get MedalLevel0", "prefs get CarLvl0", "prefs get Coins",
-                          "click MainMenu", "waitscene MainMenu"})
+                          "text BestPlace", "click MainMenu", "waitscene MainMenu", "frames 1", "click StartButton",
+                          "click LevelButton0", "frames 2", "text BestTimes", "prefs get PersonalBests0"})
         c.push_back(s);
 
     Output out = Crestline(profile, c);
@@ -120,6 +123,16 @@ TEST_F(MapRace, FirstFinishRecordsMedalOpensNextLevelAndPaysThenASlowerRunOnlyPa
     EXPECT_EQ(out.Get("MedalLevel0", 1), out.Get("MedalLevel0"));
     EXPECT_EQ(out.Get("CarLvl0", 1), "1") << "only the first finish raises the car level";
     EXPECT_EQ(out.Get("Coins", 1), std::to_string(2 * paid));
+
+    // Both finishes are among the level's personal bests, the slower second.
+    const size_t first = out.text.find("BestPlace=Place 1 of your five best times\n");
+    EXPECT_NE(first, std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("BestPlace=Place 2 of your five best times\n", first), std::string::npos) << out.text;
+    const std::string bests = out.Get("PersonalBests0");
+    EXPECT_EQ(std::stof(bests), record) << bests;
+    EXPECT_EQ(std::count(bests.begin(), bests.end(), ';'), 1) << bests;
+    EXPECT_NE(out.text.find("BestTimes=1.  " + core::TimeText(record) + "   Hatchback   "), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("\n2.  "), std::string::npos) << out.text;
 }
 
 // The store survives the program: a new start of the game sees the result.
