@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "replay/ReplaySystem.h"
 
 namespace app {
 namespace {
@@ -131,6 +132,9 @@ std::string Automation::Status() {
         if (const auto* body = car->GetComponent<eng::Rigidbody>()) speed = body->velocity().Length() * 3.6f;
         s += ", \"car\": {\"x\": " + Number(p.x) + ", \"y\": " + Number(p.y) + ", \"speed\": " + Number(speed) + "}";
     }
+    // The ghost set is placed where the record run's car was.
+    if (const auto* replay = w.FindObjectOfType<game::ReplaySystem>(); replay && replay->Playing && replay->Ghost)
+        s += ", \"ghost\": {\"x\": " + Number(replay->Ghost->transform().position().x) + "}";
     return s + "}";
 }
 
@@ -255,6 +259,13 @@ bool Automation::Execute(const std::string& line, std::string& error) {
                   : cmd == "press"      ? ui.Press(*target, error)
                                         : ui.Release(*target, error);
         return ok && RunFrames(1, error);
+    }
+    if (cmd == "active") {
+        if (w.size() != 2) return error = "usage: active NAME", false;
+        eng::GameObject* target = world.FindIncludingInactive(w[1]);
+        if (!target) return error = "no object named '" + w[1] + "'", false;
+        std::printf("%s=%d\n", w[1].c_str(), target->activeInHierarchy() ? 1 : 0);
+        return true;
     }
     if (cmd == "text") {
         // What a label shows, as "NAME=text", for checks of the screens.

@@ -180,7 +180,7 @@ std::string HelpText() {
         "  wait S | frames N | load SCENE | waitscene NAME [S] | waitactive NAME [S]\n"
         "  prefs get KEY | prefs set KEY int|float|string VALUE | prefs flush | prefs dump\n"
         "  click NAME | clickforce NAME | press NAME | release NAME | key NAME\n"
-        "  call NAME COMPONENT OPERATION [ARG] | text NAME\n"
+        "  call NAME COMPONENT OPERATION [ARG] | text NAME | active NAME\n"
         "  status | screenshot FILE | frametime S[,S...] | quit\n";
     for (auto& line : eng::Commands::Instance().Usage()) text += "  " + line + "\n";
     return text;

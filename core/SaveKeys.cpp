@@ -161,6 +161,15 @@ void SetRaceSky(std::int32_t sky, SaveStore& store) { store.SetInt(kWather.Of(),
 
 bool GhostRecording(const SaveStore& store) { return store.GetInt(kGhostRecording.Of()) == 1; }
 void SetGhostRecording(bool on, SaveStore& store) { store.SetInt(kGhostRecording.Of(), on ? 1 : 0); }
+std::string PersonalBestsText(std::int32_t level, const SaveStore& store) {
+    return store.GetString(kPersonalBests.Of(level));
+}
+void SetPersonalBestsText(std::int32_t level, std::string_view text, SaveStore& store) {
+    store.SetString(kPersonalBests.Of(level), std::string(text));
+}
+bool GhostShow(const SaveStore& store) { return store.GetInt(kGhostShow.Of()) == 1; }
+void SetGhostShow(bool on, SaveStore& store) { store.SetInt(kGhostShow.Of(), on ? 1 : 0); }
+bool GhostsOn(const SaveStore& store) { return GhostRecording(store) || GhostShow(store); }
 std::int32_t GhostCar(std::int32_t level, const SaveStore& store) { return store.GetInt(kGhostIDRecord.Of(level)); }
 void SetGhostCar(std::int32_t level, std::int32_t car, SaveStore& store) {
     store.SetInt(kGhostIDRecord.Of(level), car);

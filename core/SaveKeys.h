@@ -107,9 +107,12 @@ struct KeyDef {
     X(BossRewardSideDecal, "BossRewardSideDecal", Int, Numbered, "0", "Boss reward side-vinyl item flag.")             \
     X(BossRewardRims, "BossRewardRims", Int, Numbered, "0", "Boss reward rim item flag.")                              \
     X(LoongLevelRecord, "LoongLevelRecord", Float, Numbered, "0", "Per long level: best distance in metres.")          \
+    X(PersonalBests, "PersonalBests", String, Numbered, "",                                                          \
+      "Per level: the five best finishes, best first, as seconds,date,car entries joined by ';'.")                     \
     /* replays */                                                                                                      \
     X(GhostRecording, "GhostRecording", Int, Plain, "0", "1 = ghost recording and playback on.")                       \
     X(GhostIDRecord, "GhostIDRecord", Int, Numbered, "0", "Per level: car id of the stored record run.")               \
+    X(GhostShow, "GhostShow", Int, Plain, "0", "1 = the player's Ghost option: race the record run's ghost.")        \
     /* daily missions, slots 1-3 */                                                                                    \
     X(SlotKind, "mt", String, Slot, "", "Mission kind of the slot (a MissionType name); absent in slot 1: none yet.")  \
     X(SlotQualifier, "mct", String, Slot, "", "Qualifier of the slot (a MissionCountType name).")                      \
@@ -235,9 +238,18 @@ void SetRaceWeather(std::int32_t weather, SaveStore& store = Prefs());
 std::int32_t RaceSky(const SaveStore& store = Prefs());
 void SetRaceSky(std::int32_t sky, SaveStore& store = Prefs());
 
-// GhostRecording; GhostIDRecord + level number
+// PersonalBests + level number: the stored text (see core/PersonalBests.h)
+std::string PersonalBestsText(std::int32_t level, const SaveStore& store = Prefs());
+void SetPersonalBestsText(std::int32_t level, std::string_view text, SaveStore& store = Prefs());
+
+// GhostRecording, GhostShow; GhostIDRecord + level number
 bool GhostRecording(const SaveStore& store = Prefs());
 void SetGhostRecording(bool on, SaveStore& store = Prefs());
+bool GhostShow(const SaveStore& store = Prefs());
+void SetGhostShow(bool on, SaveStore& store = Prefs());
+// The one question every recorder, ghost and finish asks: the developer
+// setting GhostRecording or the player's option GhostShow is 1.
+bool GhostsOn(const SaveStore& store = Prefs());
 std::int32_t GhostCar(std::int32_t level, const SaveStore& store = Prefs());
 void SetGhostCar(std::int32_t level, std::int32_t car, SaveStore& store = Prefs());
 

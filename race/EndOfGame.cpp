@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PersonalBests.h"
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "core/TextFormat.h"
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
+#include "platform/i18n/LocalizedText.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "progression/MissionsManager.h"
@@ -119,6 +121,7 @@ void EndOfGame::FindSceneObjects() {
     named(CupPrizeText, "CupPrizeText");
     named(CupReward00, "CupReward00");
     named(CupPlayerPlace, "NumPosition");
+    named(BestPlaceText, "BestPlace");
     TouchControl.resize(2, nullptr);
     named(TouchControl[0], "TouchControlPanel");
     named(TouchControl[1], "Pause");
@@ -137,6 +140,13 @@ void EndOfGame::Start() {
     Show(EndScreen, false);
     Show(CupScreen, false);
     StopEverithing = false;
+
+    // Ghosts race only on the map: a cup race's recorders stand aside before
+    // the start line can start them.
+    if (IsCupRace()) {
+        for (ReplaySystem* replay : gameObject().world().FindObjectsOfType<ReplaySystem>()) replay->SitOut();
+        for (WheelReplay* wheels : gameObject().world().FindObjectsOfType<WheelReplay>()) wheels->SitOut();
+    }
 
     // The car that races, as the garage stored it for the race.
     WinCof = float(core::keys::RewardBonusPercent(core::keys::CurrentCar(prefs), prefs));
@@ -194,6 +204,17 @@ void EndOfGame::EndScreenOperation() {
         NewRecord = true;
         SaveGhostRecord();
         core::keys::SetRecordMedal(levelNum, Medal + 1, prefs);
+    }
+
+    // The player's five best finishes of the level, and this run's place among them.
+    BestPlace = core::PersonalBests::Record(levelNum, {t, core::PersonalBests::Today(), car}, prefs);
+    if (auto* place = BestPlaceText ? BestPlaceText->GetComponentInChildren<eng::LocalizedText>(true) : nullptr) {
+        if (BestPlace > 0) {
+            place->SetArguments({std::to_string(BestPlace)});
+            place->SetPhrase("BestPlace");
+        } else {
+            place->SetPhrase("BestPlaceNone");
+        }
     }
 
     // 6-7.
@@ -257,7 +278,7 @@ void EndOfGame::DoubleReward() {
 
 void EndOfGame::SaveGhostRecord() {
     core::SaveStore& prefs = core::Prefs();
-    if (!core::keys::GhostRecording(prefs)) return;
+    if (!core::keys::GhostsOn(prefs) || IsCupRace()) return;
     eng::World& world = gameObject().world();
     for (ReplaySystem* replay : world.FindObjectsOfType<ReplaySystem>()) replay->SaveReplay();
     const int level = MM ? MM->CurrentLevel : levelNum;
@@ -444,6 +465,7 @@ CREST_COMPONENT(EndOfGame) {
     t.Field("CupPlayerPlace", &EndOfGame::CupPlayerPlace);
     t.Field("xPosition", &EndOfGame::xPosition);
     t.Field("ResultScoreObj", &EndOfGame::ResultScoreObj);
+    t.Field("BestPlaceText", &EndOfGame::BestPlaceText);
     t.Op("EndScreenOperation", &EndOfGame::EndScreenOperation);
     t.Op("CupLevelFinish", &EndOfGame::CupLevelFinish);
     t.Op("OpenBossReward", &EndOfGame::OpenBossReward);

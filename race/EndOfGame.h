@@ -23,7 +23,8 @@
 // Result-screen objects, by name: "EndScreen", "CupScreen", "CurrentTime00",
 // "BestTime00", "NewRecord", "Reward00", "MissionComplite", "Repeat",
 // "MainMenu", "MainMenuCup", "NextCupLevel", "CupStuff", "ExitCupConfirme",
-// "CupPrizeText", "CupReward00", "NumPosition", "TouchControlPanel", "Pause".
+// "CupPrizeText", "CupReward00", "NumPosition", "TouchControlPanel", "Pause",
+// "BestPlace".
 #include <string>
 #include <vector>
 
@@ -88,6 +89,9 @@ public:
     float Colect = 0.0f;
     int Medal = 0;
     bool PlayerNotFinished = false;
+    // Where this run placed among the level's five best finishes; 0 outside them.
+    int BestPlace = 0;
+    eng::GameObject* BestPlaceText = nullptr;  // "BestPlace"
 
     // Cup finish.
     int PlayerPlace = 0;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -44,7 +46,12 @@ std::string Hex(std::uint32_t bits) {
     return text;
 }
 
+// The trace of the record run goes with the replays as side "T":
+// "<level>trace.dat".
+constexpr const char* kTraceSide = "T";
+
 fs::path FinalPath(const fs::path& folder, int level, const std::string& side) {
+    if (side == kTraceSide) return folder / (std::to_string(level) + "trace.dat");
     return folder / (std::to_string(level) + side + "save.dat");
 }
 
@@ -71,7 +78,8 @@ bool Install(const fs::path& staged, const fs::path& final) {
     return true;
 }
 
-// The parts of a staged name: "<level><side>save.dat.<8 hex>.new".
+// The parts of a staged name: "<level><side>save.dat.<8 hex>.new" or
+// "<level>trace.dat.<8 hex>.new".
 struct Staged {
     int level = 0;
     std::string side;
@@ -79,8 +87,10 @@ struct Staged {
 };
 
 std::optional<Staged> ParseStaged(const std::string& name) {
-    static constexpr std::string_view kMiddle = "save.dat.";
+    static constexpr std::string_view kReplay = "save.dat.", kTrace = "trace.dat.";
     static constexpr std::string_view kEnd = ".new";
+    const bool trace = name.find(kTrace) != std::string::npos;
+    const std::string_view kMiddle = trace ? kTrace : kReplay;
     const std::size_t middle = name.find(kMiddle);
     if (middle == std::string::npos || name.size() != middle + kMiddle.size() + 8 + kEnd.size() ||
         !name.ends_with(kEnd))
@@ -91,7 +101,9 @@ std::optional<Staged> ParseStaged(const std::string& name) {
     Staged s;
     s.level = std::stoi(name.substr(0, digits));
     s.side = name.substr(digits, middle - digits);
-    if (s.side != "" && s.side != "F" && s.side != "B") return std::nullopt;
+    if (trace && !s.side.empty()) return std::nullopt;
+    if (trace) s.side = kTraceSide;
+    else if (s.side != "" && s.side != "F" && s.side != "B") return std::nullopt;
     const std::string hex = name.substr(middle + kMiddle.size(), 8);
     if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return std::nullopt;
     s.bits = std::uint32_t(std::stoul(hex, nullptr, 16));
@@ -111,6 +123,34 @@ bool SaveReplayFile(int level, const std::string& side, std::span<const Frame> f
     }
     core::Prefs().AfterCommit([staged, final] { Install(staged, final); });
     return true;
+}
+
+bool SaveTraceFile(int level, const RunTrace& trace) {
+    const fs::path folder = eng::Paths::PersistentData();
+    const fs::path final = FinalPath(folder, level, kTraceSide);
+    const fs::path staged = StagedPath(final, RecordBits(core::Prefs(), level));
+    std::string error;
+    if (!nrbf::SaveBytesAtomic(staged, trace.Encode(), &error)) {
+        eng::Log::Error("cannot save the run trace " + final.string() + ": " + error);
+        return false;
+    }
+    core::Prefs().AfterCommit([staged, final] { Install(staged, final); });
+    return true;
+}
+
+std::optional<RunTrace> LoadRecordTrace(int level, std::string& error) {
+    const fs::path file = FinalPath(eng::Paths::PersistentData(), level, kTraceSide);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return error = "no run trace is stored for level " + std::to_string(level), std::nullopt;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::optional<RunTrace> trace = RunTrace::Decode(bytes, error);
+    if (!trace) return error = file.string() + ": " + error, std::nullopt;
+    // Saved with the record, so it carries the record's time to the bit.
+    const float record = core::keys::RecordTime(level);
+    if (!(record > 0.0f) || std::bit_cast<std::uint32_t>(trace->seconds) != std::bit_cast<std::uint32_t>(record))
+        return error = file.string() + " is not the trace of the record of " + std::to_string(record) + " s",
+               std::nullopt;
+    return trace;
 }
 
 GhostSet LoadGhostSet(int level, bool report) {
@@ -164,7 +204,8 @@ std::size_t SettleReplayFiles(const fs::path& folder, const core::SaveStore& sto
                 if (Install(path, FinalPath(folder, staged->level, staged->side))) ++finished;
                 continue;
             }
-        } else if (!(name.find("save.dat") != std::string::npos && name.ends_with(".tmp"))) {
+        } else if (!((name.find("save.dat") != std::string::npos || name.find("trace.dat") != std::string::npos) &&
+                     name.ends_with(".tmp"))) {
             continue;
         }
         if (fs::remove(path, ec)) ++removed;

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "replay/RunTrace.h"
 #include "replay/nrbf/Frame.h"
 
 namespace core {
@@ -13,8 +15,9 @@ class SaveStore;
 
 namespace game {
 
-// The three replay files of a level (body, front wheel, back wheel) and the
-// record in the save store belong together: a ghost is the record run.
+// The three replay files of a level (body, front wheel, back wheel), the
+// record run's trace and the record in the save store belong together: a
+// ghost is the record run.
 //
 // Saving: each file is first written whole under a staged name that carries
 // the record it belongs to, "<file>.<bits of TimeRecordLevel, hex>.new", and
@@ -35,6 +38,14 @@ struct GhostSet {
 // described above. False if the file could not be written (logged); the old
 // file then stays.
 bool SaveReplayFile(int level, const std::string& side, std::span<const Frame> frames, int reserved);
+
+// Saves the record run's trace beside the replays, "<level>trace.dat", staged
+// and put in place with them as described above.
+bool SaveTraceFile(int level, const RunTrace& trace);
+
+// The record run's trace of a level; none (and `error` says why) if there is
+// none or it is not the trace of the stored record.
+std::optional<RunTrace> LoadRecordTrace(int level, std::string& error);
 
 // Loads the level's ghost; an empty set unless the files agree with each other
 // and with the record. `report` logs why a ghost is refused.

@@ -3,6 +3,7 @@
 #include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Time.h"
 #include "platform/World.h"
 #include "progression/MissionsManager.h"
 #include "replay/GhostFiles.h"
@@ -31,7 +32,7 @@ void PlayStep(eng::GameObject* ghost, const std::vector<Frame>& frames, int leng
 
 } // namespace
 
-bool GhostRecordingOn() { return core::keys::GhostRecording(); }
+bool GhostsOn() { return core::keys::GhostsOn(); }
 
 std::filesystem::path ReplayPath(int level, const std::string& side) {
     return eng::Paths::PersistentData() / (std::to_string(level) + side + "save.dat");
@@ -49,7 +50,7 @@ std::vector<Frame> LoadReplay(const std::filesystem::path& file) {
 // ---------------------------------------------------------------- body
 
 void ReplaySystem::Start() {
-    if (!GhostRecordingOn()) return;
+    if (!GhostsOn() || sittingOut_) return;
     Level = CarrierLevel();
     eng::World& world = gameObject().world();
     if (!SpawnPoint) SpawnPoint = world.Find("SpawnPoint");
@@ -62,7 +63,7 @@ void ReplaySystem::Start() {
 }
 
 void ReplaySystem::StartRecording() {
-    if (!GhostRecordingOn()) return;
+    if (!GhostsOn() || sittingOut_) return;
     Recording = true;
     if (lenght >= 2 && Ghost) {
         Ghost->SetActive(true);
@@ -72,6 +73,12 @@ void ReplaySystem::StartRecording() {
 }
 
 void ReplaySystem::StopRecording() { Recording = false; }
+
+void ReplaySystem::SitOut() {
+    sittingOut_ = true;
+    Recording = Playing = false;
+    if (Ghost) Ghost->SetActive(false);
+}
 
 void ReplaySystem::FixedUpdate() {
     if (Recording) {
@@ -84,7 +91,12 @@ void ReplaySystem::FixedUpdate() {
     if (Playing) PlayStep(Ghost, Lframes, lenght, frame_index);
 }
 
-void ReplaySystem::SaveReplay() { SaveReplayFile(Level, "", Rframes, kReserved); }
+void ReplaySystem::SaveReplay() {
+    if (sittingOut_) return;
+    SaveReplayFile(Level, "", Rframes, kReserved);
+    // The finish has stored the record by now; the trace carries its time.
+    SaveTraceFile(Level, RunTrace::FromFrames(Rframes, eng::Time::fixedDeltaTime, core::keys::RecordTime(Level)));
+}
 
 // ---------------------------------------------------------------- wheels
 
@@ -100,7 +112,7 @@ void WheelReplay::Start() {
 }
 
 void WheelReplay::StartRecording() {
-    if (!GhostRecordingOn()) return;
+    if (!GhostsOn() || sittingOut_) return;
     Recording = true;
     if (lenght > 1) Playing = true;
 }
@@ -115,7 +127,14 @@ void WheelReplay::FixedUpdate() {
     if (Playing) PlayStep(WheelGhost, Lframes, lenght, frame_index);
 }
 
-void WheelReplay::SaveReplay() { SaveReplayFile(Level, WheelSide, Rframes, 0); }
+void WheelReplay::SitOut() {
+    sittingOut_ = true;
+    Recording = Playing = false;
+}
+
+void WheelReplay::SaveReplay() {
+    if (!sittingOut_) SaveReplayFile(Level, WheelSide, Rframes, 0);
+}
 
 // ---------------------------------------------------------------- trigger and ghost set
 
@@ -132,7 +151,7 @@ void GhostActivation::Start() {
 }
 
 void GhostActivation::GhostActive() {
-    if (!GhostRecordingOn()) return;
+    if (!GhostsOn()) return;
     auto show = [this](std::vector<eng::GameObject*>& list) {
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i]) list[i]->SetActive(int(i) == GhostID);

@@ -11,7 +11,7 @@ namespace game {
 
 // Records the player car's side-view pose once per physics step and plays the
 // level's stored record run back on the ghost car. Everything here acts only
-// while `GhostRecording` is 1.
+// while ghosts are on (GhostsOn), and never in a cup race.
 class ReplaySystem : public eng::Component {
 public:
     std::vector<Frame> Rframes;
@@ -36,6 +36,12 @@ public:
     void StartRecording();
     void StopRecording();
     void SaveReplay();
+    // A cup race has no ghost: the race calls this before the start line, and
+    // from then on this recorder neither records nor plays.
+    void SitOut();
+
+private:
+    bool sittingOut_ = false;
 };
 
 // The same for one wheel ("F" front or "B" back); its ghost wheel is found by
@@ -57,6 +63,10 @@ public:
     void FixedUpdate() override;
     void StartRecording();
     void SaveReplay();
+    void SitOut();
+
+private:
+    bool sittingOut_ = false;
 };
 
 // A trigger volume that stops the body recording and saves its file when any
@@ -81,6 +91,7 @@ public:
 std::filesystem::path ReplayPath(int level, const std::string& side);
 // Loads a file into frames; a file that exists but is no replay is logged and reads empty.
 std::vector<Frame> LoadReplay(const std::filesystem::path& file);
-bool GhostRecordingOn();
+// Ghosts are recorded and played (core::keys::GhostsOn of the running store).
+bool GhostsOn();
 
 } // namespace game

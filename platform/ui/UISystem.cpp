@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LineChart.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -613,6 +614,7 @@ void UISystem::Draw(RenderDevice& device) {
                 Component* c = comp.get();
                 if (auto* img = dynamic_cast<UIImage*>(c)) img->Draw(paint, n.rect, n.alpha, n.angle);
                 else if (auto* txt = dynamic_cast<Text*>(c)) txt->Draw(paint, n.rect, n.alpha, n.scale);
+                else if (auto* chart = dynamic_cast<LineChart*>(c)) chart->Draw(paint, n.rect, n.alpha);
                 else if (auto* f = dynamic_cast<InputField*>(c); f && f->isFocused() && afterCount < 16)
                     after[afterCount++] = {n.end, f, n.alpha, n.clipped, n.clip};
             }

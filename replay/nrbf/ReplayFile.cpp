@@ -44,7 +44,10 @@ bool SaveFramesAtomic(const std::filesystem::path& file, std::span<const Frame> 
         SetError(error, "too many samples to save (" + std::to_string(frames.size()) + ")");
         return false;
     }
+    return SaveBytesAtomic(file, bytes, error);
+}
 
+bool SaveBytesAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error) {
     // The process id keeps two savers of one file (a tool beside the game)
     // off each other's temporary file.
     std::filesystem::path temp = file;

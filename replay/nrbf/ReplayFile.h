@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace game::nrbf {
 // (if given) says why.
 bool SaveFramesAtomic(const std::filesystem::path& file, std::span<const Frame> frames,
                       int capacity, std::string* error);
+
+// The same for any bytes (the run trace beside the replays).
+bool SaveBytesAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error);
 
 // Reads a replay file. A missing file is ok with no frames and exists == false.
 ReadResult LoadFrames(const std::filesystem::path& file);

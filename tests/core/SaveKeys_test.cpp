@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,8 +82,10 @@ TEST(SaveKeys, CatalogueKeepsTheStoredNamesAndTypes) {
         {"BossRewardSideDecal", KeyType::Int, KeyForm::Numbered},
         {"BossRewardRims", KeyType::Int, KeyForm::Numbered},
         {"LoongLevelRecord", KeyType::Float, KeyForm::Numbered},
+        {"PersonalBests", KeyType::String, KeyForm::Numbered},
         {"GhostRecording", KeyType::Int, KeyForm::Plain},
         {"GhostIDRecord", KeyType::Int, KeyForm::Numbered},
+        {"GhostShow", KeyType::Int, KeyForm::Plain},
         {"mt", KeyType::String, KeyForm::Slot},
         {"mct", KeyType::String, KeyForm::Slot},
         {"Count", KeyType::Int, KeyForm::Slot},
@@ -196,6 +199,8 @@ TEST(SaveKeys, AccessorsWriteTheStoredNameAndType) {
         {"WatherParticles", [](auto& s) { keys::SetRaceWeather(2, s); }, [&](auto& s) { return str(keys::RaceWeather(s)); }, "WatherParticles", "int", "2"},
         {"Wather", [](auto& s) { keys::SetRaceSky(1, s); }, [&](auto& s) { return str(keys::RaceSky(s)); }, "Wather", "int", "1"},
         {"GhostRecording", [](auto& s) { keys::SetGhostRecording(true, s); }, [&](auto& s) { return str(int(keys::GhostRecording(s))); }, "GhostRecording", "int", "1"},
+        {"PersonalBests", [](auto& s) { keys::SetPersonalBestsText(4, "50.5,2026-12-24,3", s); }, [](auto& s) { return keys::PersonalBestsText(4, s); }, "PersonalBests4", "string", "50.5,2026-12-24,3"},
+        {"GhostShow", [](auto& s) { keys::SetGhostShow(true, s); }, [&](auto& s) { return str(int(keys::GhostShow(s))); }, "GhostShow", "int", "1"},
         {"GhostIDRecord", [](auto& s) { keys::SetGhostCar(3, 5, s); }, [&](auto& s) { return str(keys::GhostCar(3, s)); }, "GhostIDRecord3", "int", "5"},
         {"mt", [](auto& s) { keys::SetSlotKind(2, "DriveDistance", s); }, [](auto& s) { return keys::SlotKind(2, s); }, "m2mt", "string", "DriveDistance"},
         {"mct", [](auto& s) { keys::SetSlotQualifier(2, "Forest", s); }, [](auto& s) { return keys::SlotQualifier(2, s); }, "m2mct", "string", "Forest"},
@@ -256,6 +261,24 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     EXPECT_EQ(keys::RewardBonusPercent(1, store), 30);
     EXPECT_EQ(keys::VinilTopColor(1, store), 102);
     EXPECT_EQ(keys::VinilSideColor(1, store), 9);
+}
+
+// Ghosts are on when the developer setting or the player's option is exactly
+// 1; a missing key, 0 or any other value is off.
+TEST(SaveKeys, GhostsOnIsEitherSettingAtOne) {
+    const struct {
+        std::optional<int> recording, show;
+        bool on;
+    } cases[] = {
+        {std::nullopt, std::nullopt, false}, {0, 0, false}, {1, std::nullopt, true}, {std::nullopt, 1, true},
+        {0, 1, true},                        {1, 0, true},  {2, 2, false},          {1, 1, true},
+    };
+    for (const auto& c : cases) {
+        core::SaveStore store;
+        if (c.recording) store.SetInt("GhostRecording", *c.recording);
+        if (c.show) store.SetInt("GhostShow", *c.show);
+        EXPECT_EQ(keys::GhostsOn(store), c.on) << c.recording.value_or(-1) << " " << c.show.value_or(-1);
+    }
 }
 
 TEST(SaveKeys, AccessorsUseTheCurrentStoreByDefault) {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextFormat.h"
 #include "platform/Log.h"
 #include "tools/level_check_runner.h"
 
@@ -95,14 +98,15 @@ TEST_F(MapRace, FirstFinishRecordsMedalOpensNextLevelAndPaysThenASlowerRunOnlyPa
                                   "waitscene MainMenu", "frames 1"};
     c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
     for (const char* s : {"waitactive EndScreen 120", "prefs get TimeRecordLevel0", "prefs get MedalLevel0",
-                          "prefs get CarLvl0", "prefs get Level1", "prefs get Coins", "click MainMenu",
+                          "prefs get CarLvl0", "prefs get Level1", "prefs get Coins", "text BestPlace", "click MainMenu",
                           "waitscene MainMenu", "frames 1"})
         c.push_back(s);
     // The second run lifts off the gas for a few seconds on the way.
     c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
     for (const char* s : {"wait 12", "drive release", "wait 3", "autopilot on", "waitactive EndScreen 120",
                           "prefs get TimeRecordLevel0", "prefs get MedalLevel0", "prefs get CarLvl0", "prefs get Coins",
-                          "click MainMenu", "waitscene MainMenu"})
+                          "text BestPlace", "click MainMenu", "waitscene MainMenu", "frames 1", "click StartButton",
+                          "click LevelButton0", "frames 2", "text BestTimes", "prefs get PersonalBests0"})
         c.push_back(s);
 
     Output out = Crestline(profile, c);
@@ -119,6 +123,16 @@ TEST_F(MapRace, FirstFinishRecordsMedalOpensNextLevelAndPaysThenASlowerRunOnlyPa
     EXPECT_EQ(out.Get("MedalLevel0", 1), out.Get("MedalLevel0"));
     EXPECT_EQ(out.Get("CarLvl0", 1), "1") << "only the first finish raises the car level";
     EXPECT_EQ(out.Get("Coins", 1), std::to_string(2 * paid));
+
+    // Both finishes are among the level's personal bests, the slower second.
+    const size_t first = out.text.find("BestPlace=Place 1 of your five best times\n");
+    EXPECT_NE(first, std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("BestPlace=Place 2 of your five best times\n", first), std::string::npos) << out.text;
+    const std::string bests = out.Get("PersonalBests0");
+    EXPECT_EQ(std::stof(bests), record) << bests;
+    EXPECT_EQ(std::count(bests.begin(), bests.end(), ';'), 1) << bests;
+    EXPECT_NE(out.text.find("BestTimes=1.  " + core::TimeText(record) + "   Hatchback   "), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("\n2.  "), std::string::npos) << out.text;
 }
 
 // The store survives the program: a new start of the game sees the result.
@@ -163,4 +177,94 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
     // The record run's three files agree with each other and with its record.
     EXPECT_EQ(second.text.find("is not played"), std::string::npos) << second.text;
     for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(Bytes(profile / files[i]), saved[i]) << files[i];
+}
+
+// The player's "Ghost" switch on the map: a profile that never presses it
+// records nothing; pressed, it stores GhostShow = 1 and the record run leaves
+// its replay files.
+TEST_F(MapRace, GhostsAreThePlayersChoice) {
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
+    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    for (const char* s : {"waitactive EndScreen 120", "frames 1", "prefs get GhostShow", "active ResultChartPanel",
+                          "click MainMenu", "waitscene MainMenu"})
+        c.push_back(s);
+    Output plain = Crestline(profile, c);
+    ASSERT_EQ(plain.status, 0) << plain.text;
+    EXPECT_EQ(plain.Get("GhostShow"), "");
+    EXPECT_EQ(plain.Get("ResultChartPanel"), "0") << "a chart without ghosts";
+    for (const char* f : {"0save.dat", "0Fsave.dat", "0Bsave.dat", "0trace.dat"}) EXPECT_FALSE(std::filesystem::exists(profile / f)) << f;
+
+    std::filesystem::remove_all(profile);
+    std::vector<std::string> on = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1", "click StartButton",
+                                   "click GhostOption", "prefs get GhostShow", "click LevelButton0", "click StartRace",
+                                   "waitscene Forest1", "autopilot on", "waitactive EndScreen 120", "click MainMenu",
+                                   "waitscene MainMenu"};
+    Output chosen = Crestline(profile, on);
+    ASSERT_EQ(chosen.status, 0) << chosen.text;
+    EXPECT_EQ(chosen.Get("GhostShow"), "1");
+    for (const char* f : {"0save.dat", "0Fsave.dat", "0Bsave.dat", "0trace.dat"}) EXPECT_TRUE(std::filesystem::exists(profile / f)) << f;
+}
+
+// With the option on, later runs of level 0 race the record run's ghost, and
+// the split on the race screen agrees with the track: "−" while the player's
+// car is in front of the ghost, "+" while it is behind.
+TEST_F(MapRace, TheSplitSaysWhoIsAhead) {
+    // Lifts off the gas for 3 s after `liftAt` seconds (0: never), then reads
+    // the split and the positions `readAt` seconds after the scene began.
+    auto race = [](std::vector<std::string>& c, int liftAt, int readAt) {
+        c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+        c.push_back("text GhostSplit");  // before the start line: nothing yet
+        int at = 0;
+        if (liftAt) {
+            c.push_back("wait " + std::to_string(liftAt));
+            c.push_back("drive release");
+            c.push_back("wait 3");
+            c.push_back("autopilot on");
+            at = liftAt + 3;
+        }
+        c.push_back("wait " + std::to_string(readAt - at));
+        c.push_back("text GhostSplit");
+        c.push_back("status");
+        for (const char* s : {"waitactive EndScreen 120", "frames 1", "active ResultChartPanel", "active ChartThisRun",
+                              "active ChartRecordRun", "click MainMenu", "waitscene MainMenu", "frames 1"})
+            c.push_back(s);
+    };
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set GhostShow int 1", "waitscene MainMenu", "frames 1"};
+    race(c, 12, 16);  // the record, with a lift-off
+    race(c, 0, 16);   // faster: in front once the ghost lifted off
+    race(c, 8, 11);   // slower than that new record: behind
+    Output out = Crestline(profile, c);
+    ASSERT_EQ(out.status, 0) << out.text;
+
+    std::vector<std::string> status;
+    for (size_t at = out.text.find("{\"scene\""); at != std::string::npos; at = out.text.find("{\"scene\"", at + 1))
+        status.push_back(out.text.substr(at, out.text.find('\n', at) - at));
+    ASSERT_EQ(status.size(), 3u) << out.text;
+    auto number = [](const std::string& line, const std::string& member) {
+        const size_t at = line.find(member);
+        return at == std::string::npos ? std::nanf("") : std::stof(line.substr(at + member.size()));
+    };
+    EXPECT_EQ(status[0].find("ghost"), std::string::npos) << "no ghost on the first run: " << status[0];
+    const std::string minus = "\xE2\x88\x92";
+    for (int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(out.Get("GhostSplit", 2 * run), "") << "no split before the start line";
+        const std::string split = out.Get("GhostSplit", 2 * run + 1);
+        const float car = number(status[size_t(run)], "\"car\": {\"x\": ");
+        const float ghost = number(status[size_t(run)], "\"ghost\": {\"x\": ");
+        ASSERT_FALSE(std::isnan(ghost)) << status[size_t(run)];
+        EXPECT_GT(std::fabs(car - ghost), 2.0f) << "the runs are too close to tell";
+        if (car > ghost)
+            EXPECT_EQ(split.rfind(minus, 0), 0u) << split << " in front: " << status[size_t(run)];
+        else
+            EXPECT_EQ(split.rfind("+", 0), 0u) << split << " behind: " << status[size_t(run)];
+    }
+    // The result chart: this run alone on the first run, then beside the record run it raced.
+    for (int run : {0, 1, 2}) {
+        EXPECT_EQ(out.Get("ResultChartPanel", run), "1") << run;
+        EXPECT_EQ(out.Get("ChartThisRun", run), "1") << run;
+        EXPECT_EQ(out.Get("ChartRecordRun", run), run == 0 ? "0" : "1") << run;
+    }
+    EXPECT_GT(number(status[1], "\"car\": {\"x\": "), number(status[1], "\"ghost\": {\"x\": "));
+    EXPECT_LT(number(status[2], "\"car\": {\"x\": "), number(status[2], "\"ghost\": {\"x\": "));
 }

@@ -95,3 +95,38 @@ TEST(GhostSave, NothingIsWrittenWhileGhostRecordingIsOff) {
     EXPECT_FALSE(store.HasKey("GhostIDRecord12"));
     std::filesystem::remove_all(f.folder);
 }
+
+// The player's option records and plays as the developer setting does; a
+// profile that never turns either on, or a race whose recorders sit out (a
+// cup race), writes nothing.
+TEST(GhostSave, ThePlayersOptionRecordsAndACupRaceDoesNot) {
+    const struct {
+        const char* name;
+        const char* key;  // set to 1, or none
+        bool sitOut;
+        bool files;
+    } cases[] = {
+        {"option on", "GhostShow", false, true},
+        {"developer setting", "GhostRecording", false, true},
+        {"neither", nullptr, false, false},
+        {"option on, cup race", "GhostShow", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::SaveStore store;
+        if (c.key) store.SetInt(c.key, 1);
+        GhostFixture f(&store);
+        std::filesystem::remove_all(f.folder);
+        std::filesystem::create_directories(f.folder);
+        f.Build();
+        if (c.sitOut) {
+            for (auto* r : f.world.FindObjectsOfType<game::ReplaySystem>()) r->SitOut();
+            for (auto* w : f.world.FindObjectsOfType<game::WheelReplay>()) w->SitOut();
+        }
+        f.Race(70.0f);
+        EXPECT_TRUE(f.finish->NewRecord);
+        EXPECT_EQ(f.Files(), c.files);
+        EXPECT_EQ(f.body->Rframes.empty(), !c.files);
+        std::filesystem::remove_all(f.folder);
+    }
+}

@@ -245,3 +245,57 @@ TEST_F(GhostFiles, KilledFinisherLeavesAGhostThatMatchesTheRecord) {
         core::SaveStore::SetCurrent(nullptr);
     }
 }
+
+// The record run's trace is one of the set: staged with the record it belongs
+// to, put in place once the store holds that record, dropped otherwise, and
+// read back only while it is the stored record's.
+TEST_F(GhostFiles, TheTraceGoesWithTheRecord) {
+    auto trace = [](float seconds, std::uint16_t speed) {
+        game::RunTrace t;
+        t.seconds = seconds;
+        t.speeds.assign(50, speed);
+        return t;
+    };
+    const fs::path final = dir_ / (std::to_string(kLevel) + "trace.dat");
+    const struct {
+        const char* what;
+        bool committed;
+        std::uint16_t speed;  // of the trace read next; 0: none
+    } cases[] = {
+        {"store committed the new record", true, 222},
+        {"crash before the commit", false, 111},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            core::SaveStore store(dir_);
+            core::keys::SetRecordTime(kLevel, 60.0f, store);
+            std::vector<std::uint8_t> old = trace(60.0f, 111).Encode();
+            ASSERT_TRUE(game::nrbf::SaveBytesAtomic(final, old, nullptr));
+            if (c.committed) core::keys::SetRecordTime(kLevel, 50.0f, store);
+        }
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", std::bit_cast<std::uint32_t>(50.0f));
+        ASSERT_TRUE(game::nrbf::SaveBytesAtomic(fs::path(final.string() + "." + hex + ".new"), trace(50.0f, 222).Encode(), nullptr));
+        { std::ofstream(fs::path(final.string() + ".4242.tmp")) << "half a trace"; }
+
+        core::SaveStore store(dir_);
+        NextStart(store);
+        EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+        std::string error;
+        const std::optional<game::RunTrace> read = game::LoadRecordTrace(kLevel, error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(read->speeds.front(), c.speed);
+    }
+    // A trace of another record is not this record's.
+    core::SaveStore store(dir_);
+    core::SaveStore::SetCurrent(&store);
+    core::keys::SetRecordTime(kLevel, 40.0f, store);
+    std::string error;
+    EXPECT_FALSE(game::LoadRecordTrace(kLevel, error));
+    EXPECT_NE(error.find("not the trace of the record"), std::string::npos) << error;
+    fs::remove(final);
+    EXPECT_FALSE(game::LoadRecordTrace(kLevel, error));
+}

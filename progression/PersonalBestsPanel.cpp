@@ -1,0 +1,57 @@
+#include "progression/PersonalBestsPanel.h"
+
+#include "core/PersonalBests.h"
+#include "core/SaveKeys.h"
+#include "core/TextFormat.h"
+#include "platform/GameObject.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/i18n/Localization.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "progression/MissionsManager.h"
+
+namespace game {
+
+std::string PersonalBestsPanel::Lines(int level) {
+    eng::Localization& words = eng::Localization::Instance();
+    std::string text;
+    int place = 0;
+    for (const core::BestFinish& f : core::PersonalBests::Read(level)) {
+        if (!text.empty()) text += '\n';
+        text += std::to_string(++place) + ".  " + core::TimeText(f.seconds) + "   " +
+                words.Get("CarName" + std::to_string(f.car)) + "   " + f.date;
+    }
+    return text;
+}
+
+void PersonalBestsPanel::Start() {
+    if (!Label) Label = gameObject().GetComponent<eng::Text>();
+    if (!RaceButton)
+        if (eng::GameObject* race = gameObject().world().FindWithTag("StartRace"))
+            RaceButton = race->GetComponent<eng::Selectable>();
+    ShowLevel(-1);
+}
+
+void PersonalBestsPanel::Update() {
+    // A level counts as chosen while the race button is live; the carrier says which.
+    const MissionsManager* carrier = MissionsManager::Find();
+    const int level = carrier && RaceButton && RaceButton->interactable ? carrier->CurrentLevel : -1;
+    if (level != shown_) ShowLevel(level);
+}
+
+void PersonalBestsPanel::ShowLevel(int level) {
+    shown_ = level;
+    const std::string lines = level >= 0 ? Lines(level) : std::string();
+    if (Label) Label->text = lines;
+    if (WatchButton) WatchButton->SetActive(level >= 0 && core::keys::RecordTime(level) > 0.0f);
+}
+
+} // namespace game
+
+using game::PersonalBestsPanel;
+CREST_COMPONENT(PersonalBestsPanel) {
+    t.Field("Label", &PersonalBestsPanel::Label);
+    t.Field("WatchButton", &PersonalBestsPanel::WatchButton);
+    t.Field("RaceButton", &PersonalBestsPanel::RaceButton);
+}
