@@ -10,8 +10,6 @@ namespace core {
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
     "CarAudioILH",     // engine sound of the player car
-    "EndLevelLoong",   // end of a long level
-    "GasLoong",        // fuel gauge of a long level
     "NotificationScript", // device notifications
     "RainControl",     // weather particles and their sound
     "SpriteRenderer",  // world-space opponent icons

@@ -132,6 +132,15 @@ std::int32_t RecordMedal(std::int32_t level, const SaveStore& store) { return st
 void SetRecordMedal(std::int32_t level, std::int32_t medal, SaveStore& store) {
     store.SetInt(kMedalLevel.Of(level), medal);
 }
+float LongLevelRecord(std::int32_t level, const SaveStore& store) {
+    return store.GetFloat(kLoongLevelRecord.Of(level));
+}
+void SetLongLevelRecord(std::int32_t level, float metres, SaveStore& store) {
+    store.SetFloat(kLoongLevelRecord.Of(level), metres);
+}
+std::int32_t LongRunCoins(const SaveStore& store) { return store.GetInt(kLoongCoins.Of()); }
+void SetLongRunCoins(std::int32_t coins, SaveStore& store) { store.SetInt(kLoongCoins.Of(), coins); }
+
 bool MissionCompleted(std::int32_t boss, std::int32_t mission, const SaveStore& store) {
     return store.GetInt(kMission.Of(boss, mission)) != 0;
 }

@@ -230,6 +230,12 @@ void SetBossBeaten(std::int32_t boss, SaveStore& store = Prefs());
 bool BossRewardUnlocked(std::int32_t boss, const SaveStore& store = Prefs());
 void SetBossRewardUnlocked(std::int32_t boss, SaveStore& store = Prefs());
 
+// LoongLevelRecord + long level number (0 while the level has no record); LoongCoins
+float LongLevelRecord(std::int32_t level, const SaveStore& store = Prefs());
+void SetLongLevelRecord(std::int32_t level, float metres, SaveStore& store = Prefs());
+std::int32_t LongRunCoins(const SaveStore& store = Prefs());
+void SetLongRunCoins(std::int32_t coins, SaveStore& store = Prefs());
+
 // LevelType, WatherParticles, Wather: the race about to be played.
 std::string RaceGround(const SaveStore& store = Prefs());
 void SetRaceGround(std::string_view groundKind, SaveStore& store = Prefs());

@@ -12,25 +12,17 @@
 #include "race/NiceTimer.h"
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
-#include "vehicle/LongLevelFinishFlags.h"
+#include "progression/EndLevelLoong.h"
+#include "progression/GasLoong.h"
 #include "vehicle/TouchButton.h"
 
 namespace game {
-namespace {
-eng::GameObject* FirstWith(eng::World& world, std::string_view type) {
-    auto found = eng::Links::All(world, type, true);
-    return found.empty() ? nullptr : &found.front()->gameObject();
-}
-} // namespace
-
 void Checkpoint::Start() {
     eng::World& world = gameObject().world();
     if (!TB) TB = RaceParts::Pedals(world);
-    if (!ELL)
-        if (auto* run = world.FindObjectOfType<LongLevelFinishFlags>(true))
-            ELL = &dynamic_cast<eng::Component*>(run)->gameObject();
+    if (!ELL) ELL = world.FindObjectOfType<EndLevelLoong>(true);
     LoongLevel = ELL != nullptr;
-    if (LoongLevel && !GL) GL = FirstWith(world, "GasLoong");
+    if (LoongLevel && !GL) GL = world.FindObjectOfType<GasLoong>(true);
     audioOn = !core::keys::SoundEffectsOff();
     if (!NT) NT = world.FindObjectOfType<NiceTimer>(true);
     ShowMaterial(GassFull);
@@ -53,9 +45,8 @@ void Checkpoint::PlayerEntered(eng::GameObject& other) {
             NT->TimerCheck = NT->TimeToCheck;
             NT->empty = false;
         }
-    } else if (eng::Component* fuel = eng::Links::On(GL, "GasLoong")) {
-        eng::Links::Call(fuel, "Refill");
-        eng::Links::Set(fuel, "empty", false);
+    } else if (GL) {
+        GL->Refill();
     }
     // Each station serves once per race.
     used_ = true;

@@ -7,6 +7,8 @@
 namespace game {
 
 class DeadTriggerCar;
+class EndLevelLoong;
+class GasLoong;
 class NiceTimer;
 class TouchButton;
 
@@ -23,9 +25,9 @@ public:
     bool audioOn = true;
     DeadTriggerCar* DTC = nullptr;
     NiceTimer* NT = nullptr;
-    eng::GameObject* GL = nullptr;   // the long-level fuel
+    GasLoong* GL = nullptr;          // the long-level fuel
     TouchButton* TB = nullptr;
-    eng::GameObject* ELL = nullptr;  // the long-level finish
+    EndLevelLoong* ELL = nullptr;    // the long-level finish
     bool LoongLevel = false;
 
     void Start() override;

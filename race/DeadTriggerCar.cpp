@@ -10,7 +10,7 @@
 #include "race/RaceLinks.h"
 #include "race/RaceParts.h"
 #include "vehicle/CameraFollow.h"
-#include "vehicle/LongLevelFinishFlags.h"
+#include "progression/EndLevelLoong.h"
 #include "vehicle/TouchButton.h"
 #include "vehicle/m2DCarControll.h"
 
@@ -18,9 +18,7 @@ namespace game {
 
 void DeadTriggerCar::Start() {
     eng::World& world = gameObject().world();
-    if (!ELL)
-        if (auto* run = world.FindObjectOfType<LongLevelFinishFlags>(true))
-            ELL = &dynamic_cast<eng::Component*>(run)->gameObject();
+    if (!ELL) ELL = world.FindObjectOfType<EndLevelLoong>(true);
     LoongLevel = ELL != nullptr;
     DeadTime = 0.05f;
     if (!LoongLevel) {
@@ -59,8 +57,7 @@ void DeadTriggerCar::ContactExit() { timer = 0.0f; }
 
 bool DeadTriggerCar::RaceEnded() const {
     if (LoongLevel) {
-        auto* run = ELL ? ELL->GetComponent<LongLevelFinishFlags>() : nullptr;
-        return run && run->RunEnded();
+        return ELL && ELL->end;
     }
     return EoG && EoG->StopEverithing;
 }
@@ -81,7 +78,7 @@ void DeadTriggerCar::DeadFunction() {
     if (LoongLevel) {
         RaceParts::EngineIdle(world);
         RaceLinks::EnableSounds(player, false);
-        eng::Links::Call(eng::Links::On(ELL, "EndLevelLoong"), "EndLevel");
+        if (ELL) ELL->EndLevel();
         if (m2DCarControll* car = RaceParts::Car(world)) car->Dead = true;
         ReportDeed(1, core::MissionType::DestroyCar, core::MissionCountType::Car);
         Dead = true;
@@ -114,6 +111,7 @@ CREST_COMPONENT(DeadTriggerCar) {
     t.Field("EoG", &DeadTriggerCar::EoG);
     t.Field("TB", &DeadTriggerCar::TB);
     t.Field("LoongLevel", &DeadTriggerCar::LoongLevel);
+    t.Field("TimeOver", &DeadTriggerCar::TimeOver);
     t.Field("ELL", &DeadTriggerCar::ELL);
     t.Op("DeadFunction", &DeadTriggerCar::DeadFunction);
 }

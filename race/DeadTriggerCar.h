@@ -3,6 +3,7 @@
 
 namespace game {
 
+class EndLevelLoong;
 class EndOfGame;
 class Pause;
 class TouchButton;
@@ -24,7 +25,7 @@ public:
     bool RaceOver = false;
     bool TimeOver = false;
     bool LoongLevel = false;
-    eng::GameObject* ELL = nullptr;  // the long-level finish
+    EndLevelLoong* ELL = nullptr;  // the long-level finish
 
     void Start() override;
     void FixedUpdate() override;

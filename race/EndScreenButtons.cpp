@@ -7,7 +7,7 @@
 #include "progression/CupManager.h"
 #include "race/EndOfGame.h"
 #include "shell/LoadingScreen.h"
-#include "race/SceneExit.h"
+#include "progression/SceneExit.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "race/EndOfGame.h"
 #include "race/RaceLinks.h"
 #include "platform/audio/SoundSource.h"
-#include "race/SceneExit.h"
-#include "vehicle/LongLevelFinishFlags.h"
+#include "progression/SceneExit.h"
+#include "progression/EndLevelLoong.h"
 
 namespace game {
 namespace {
@@ -20,9 +20,7 @@ void Show(eng::GameObject* o, bool on) {
 
 void Pause::Start() {
     eng::World& world = gameObject().world();
-    if (!ELL)
-        if (auto* run = world.FindObjectOfType<LongLevelFinishFlags>(true))
-            ELL = &dynamic_cast<eng::Component*>(run)->gameObject();
+    if (!ELL) ELL = world.FindObjectOfType<EndLevelLoong>(true);
     LoongLevel = ELL != nullptr;
     if (!Music) Music = world.FindIncludingInactive(LoongLevel ? "EndOfGameLoong" : "EndOfGame");
     if (!GameUI) GameUI = world.FindIncludingInactive(LoongLevel ? "InputEasyLoong" : "InputEasy");
@@ -67,7 +65,9 @@ void Pause::Resume() {
 
 void Pause::UnPaused() { Resume(); }
 
-void Pause::EndLongLevel() { eng::Links::Call(eng::Links::On(ELL, "EndLevelLoong"), "EndLevel"); }
+void Pause::EndLongLevel() {
+    if (ELL) ELL->EndLevel();
+}
 
 void Pause::Replay() {
     if (LoongLevel) {

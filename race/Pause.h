@@ -3,6 +3,8 @@
 
 namespace game {
 
+class EndLevelLoong;
+
 // The pause menu of a race and the game-over and time-over panels: pausing
 // stops scaled time (clock, fuel, car, timed sequences) and silences the car
 // and the rain; the menu resumes, retries or leaves through the loading overlay.
@@ -20,7 +22,7 @@ public:
     eng::GameObject* ConfurmeReplay = nullptr;
     eng::GameObject* Music = nullptr;
     bool inCup = false;
-    eng::GameObject* ELL = nullptr;  // the long-level finish
+    EndLevelLoong* ELL = nullptr;  // the long-level finish
     bool LoongLevel = false;
 
     void Start() override;

@@ -3,6 +3,12 @@
 // is 0 only if every level was finished without a wreck and with fuel to spare.
 //
 //   level_check [--level N] [--car ID] [--upgrade 0..10] [--limit SECONDS] [--suggest] [--trace]
+//               [--maps | --long [--long-level N]]
+//
+// Long levels (--long, or after the map levels) are driven first by the
+// hatchback at upgrade 0, which must not reach the end (fuel and terrain make
+// upgrades matter), then at rising upgrade levels, first the hatchback and at
+// the top level every car, until a run reaches the end: the upgrade it needs.
 //
 // --suggest adds medal thresholds derived from the autopilot's time (Platina a
 // little under it, Bronze generous), for calibrating the race scenes.
@@ -18,7 +24,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: level_check [--level N] [--car ID] [--upgrade 0..10] [--limit SECONDS] [--suggest] [--trace]\n");
+    std::fprintf(stderr, "usage: level_check [--level N] [--car ID] [--upgrade 0..10] [--limit SECONDS] [--suggest] [--trace]\n"
+                         "                   [--maps | --long [--long-level N]]\n");
     return 2;
 }
 
@@ -39,6 +46,8 @@ int main(int argc, char** argv) {
     int only = -1;
     int limit = 180;
     bool suggest = false;
+    bool maps = true, longLevels = true, upgradeGiven = false;
+    int onlyLong = -1;
     levelcheck::RunOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -49,6 +58,14 @@ int main(int argc, char** argv) {
             if (!ReadInt(argv[++i], 0, 100, options.car)) return Usage();
         } else if (a == "--upgrade" && more) {
             if (!ReadInt(argv[++i], 0, 10, options.upgrade)) return Usage();
+            upgradeGiven = true;
+        } else if (a == "--maps") {
+            longLevels = false;
+        } else if (a == "--long") {
+            maps = false;
+        } else if (a == "--long-level" && more) {
+            if (!ReadInt(argv[++i], 0, 100000, onlyLong)) return Usage();
+            maps = false;
         } else if (a == "--limit" && more) {
             if (!ReadInt(argv[++i], 1, 3600, limit)) return Usage();
         } else if (a == "--trace") {
@@ -67,6 +84,8 @@ int main(int argc, char** argv) {
     eng::Log::SetQuiet(true);
 
     std::string error;
+    int failed = 0, run = 0;
+    if (maps) {
     auto levels = levelcheck::ShippedLevels(error);
     if (!error.empty()) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
@@ -81,7 +100,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fputs(levelcheck::TableHeader().c_str(), stdout);
-    int failed = 0, run = 0;
     std::string suggestions;
     for (const auto& level : levels) {
         if (only >= 0 && level.level != only) continue;
@@ -98,6 +116,50 @@ int main(int argc, char** argv) {
         }
     }
     if (!suggestions.empty()) std::printf("\nsuggested thresholds from these runs:\n%s", suggestions.c_str());
+    }
+    if (longLevels) {
+        auto longs = levelcheck::ShippedLongLevels(error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "level_check: %s\n", error.c_str());
+            return 1;
+        }
+        if (!maps || !longs.empty()) std::printf("\n%s", levelcheck::LongTableHeader().c_str());
+        std::string needs;
+        for (const auto& level : longs) {
+            if (onlyLong >= 0 && level.level != onlyLong) continue;
+            ++run;
+            levelcheck::RunOptions o = options;
+            o.timeLimit = std::max(options.timeLimit, 900.0f);
+            auto drive = [&](int car, int upgrade) {
+                o.car = car;
+                o.upgrade = upgrade;
+                levelcheck::LongRunResult r = levelcheck::RunLongLevel(level, o);
+                std::fputs(levelcheck::LongTableRow(r).c_str(), stdout);
+                std::fflush(stdout);
+                return r;
+            };
+            if (upgradeGiven) {
+                if (!drive(std::max(options.car, 0), options.upgrade).finished()) ++failed;
+                continue;
+            }
+            const levelcheck::LongRunResult first = drive(0, 0);
+            bool ok = first.error.empty() && !first.finished();
+            if (first.finished()) needs += level.scene + ": the hatchback reaches the end at upgrade 0 (too easy)\n";
+            int needed = -1, neededCar = -1;
+            for (int u = 1; u <= 10 && needed < 0 && first.error.empty(); ++u)
+                for (int car = 0; car < (u == 10 ? 7 : 1) && needed < 0; ++car)
+                    if (drive(car, u).finished()) needed = u, neededCar = car;
+            char buf[160];
+            if (needed >= 0)
+                std::snprintf(buf, sizeof buf, "%s: needs upgrade %d (car %d)\n", level.scene.c_str(), needed, neededCar);
+            else
+                std::snprintf(buf, sizeof buf, "%s: no car at any upgrade reaches the end\n", level.scene.c_str());
+            needs += buf;
+            if (needed < 0) ok = false;
+            if (!ok) ++failed;
+        }
+        if (!needs.empty()) std::printf("\n%s", needs.c_str());
+    }
     std::printf("\n%d of %d levels passed\n", run - failed, run);
     return failed == 0 ? 0 : 1;
 }

@@ -8,6 +8,11 @@ line, fuel stations, deadly zones over every pit, water where the world has it,
 finish). Station and pit positions come from the profile, sampled the way
 world/TrackLine.cpp samples it.
 
+Long levels (LONG_LEVELS) are endurance runs on the same track pieces: a
+start trigger, gas stations refilling a fuel countdown, gates that break for
+coins, coins, level-up arches and the end trigger, with the long-level screens
+of data/templates/long.
+
     tools/level_check_designs.py write [SCENE...]
     tools/level_check_designs.py place SCENE SECONDS [--bin build/tools/level_check]
     tools/level_check_designs.py calibrate SCENE [--bin build/tools/level_check]
@@ -374,6 +379,117 @@ def build(name, L):
     return line, fx, placed
 
 
+# ------------------------------------------------------------------ long levels
+# A long level's profile is drawn from its world's pieces by its seed, harder
+# along the way (`grow` scales amplitudes and heights from 1 at the start to
+# 1 + grow at the end). fuel: seconds of a full tank; station_every: metres
+# between gas stations; gates, coins and level-up arches are spread evenly.
+# Each must be finishable by some car at some upgrade level, and not by the
+# hatchback at upgrade 0: level_check prints the upgrade each needs.
+
+LONG_PIECES = {
+    "Forest": lambda k: [H(2.5 * k, 40, 2), F(25), C(30, 5 * k), F(20), D(30, 5 * k), B(0.25, 3.0, 6), F(30),
+                         R(12, 2.2 * k), F(25), H(1.8 * k, 26, 3)],
+    "Canyon": lambda k: [H(4 * k, 50, 2), F(25), C(50, 10 * k), F(25), D(45, 10 * k), F(20),
+                         R(14, 3, gap=min(10, 7 * k), depth=10, landing=18), F(30), H(3 * k, 34, 2)],
+    "Port": lambda k: [F(30), R(12, 2.4), F(25), C(24, 6 * k), F(30), D(24, 6 * k), B(0.25, 2.4, 8),
+                       F(25), R(14, 2.6, gap=min(9, 6 * k), depth=6, landing=18), F(30)],
+    "Cliff": lambda k: [F(30), C(45, 10 * k), F(20), D(40, 10 * k), R(14, 3, gap=min(11, 8 * k), depth=18, landing=20),
+                        F(30), H(3 * k, 34, 2), F(25)],
+}
+
+LONG_LEVELS = {
+    "Forest20": dict(world="Forest", level=0, seed=101, length=2400, grow=0.4, fuel=28, station_every=430,
+                     gate_every=150, gate_coins=10, coin_every=60, levelup_every=800,
+                     sky="Sunn", weather="Sunny", ground="Dirt"),
+    "Canyon20": dict(world="Canyon", level=1, seed=202, length=3200, grow=0.5, fuel=29, station_every=450,
+                     gate_every=160, gate_coins=15, coin_every=70, levelup_every=1000,
+                     sky="Sunn", weather="Sunny", ground="Dirt"),
+}
+
+
+def long_segments(L):
+    """Pieces of the world, in turn, until the profile is long enough."""
+    import random
+    rnd = random.Random(L["seed"])
+    segs, x = [F(60)], 60.0
+    while x < L["length"]:
+        k = 1.0 + L["grow"] * x / L["length"]
+        block = LONG_PIECES[L["world"]](k)
+        rnd.shuffle(block)
+        for piece in block:
+            segs.append(piece)
+            x = Line(START, segs).end - START[0]
+            if x >= L["length"]:
+                break
+    segs.append(F(60))
+    return [{kk: (r2(v) if isinstance(v, float) else v) for kk, v in piece.items()} for piece in segs]
+
+
+def spread(line, first, last, every, ok):
+    """x positions from first to last about `every` apart, each moved to ground where ok(x)."""
+    out, x = [], first
+    while x <= last:
+        for d in range(0, 30):
+            if ok(x + d):
+                out.append(x + d)
+                break
+        x += every
+    return out
+
+
+def build_long(name, L):
+    segments = long_segments(L)
+    line = Line(START, segments)
+    h = line.height
+    fx = line.end - 15
+    level_ok = lambda v: not line.in_gap(v, 4) and abs(line.slope(v)) < 0.12
+    clear_ok = lambda v: not line.in_gap(v, 3)
+    objs = [{"template": "shell/LoadingScreen"}, {
+        "name": "Track",
+        "components": [{"type": "TrackBuilder", "fields": {
+            "World": L["world"], "StartX": START[0], "StartY": START[1], "Seed": L["seed"],
+            "PropDensity": L.get("props", 1.0), "Segments": segments}}]}]
+    objs.append({"name": "SpawnPoint_wcu", "position": [SPAWN_X, r2(h(SPAWN_X) + 1.3), 0]})
+    objs.append({"template": "levels/Cars", "overrides": [{"component": "StartLevel", "fields": {"wcu": True}}]})
+    objs.append({"template": "long/LongUI", "overrides": [
+        {"object": "InputEasy", "component": "GasLoong", "fields": {"TimeToCheck": L["fuel"]}}]})
+    objs.append({"template": "levels/RaceCamera", "position": [SPAWN_X - 3.8, r2(h(SPAWN_X) + 2.6), -9.5]})
+    objs.append({"template": "long/StartTrigger", "position": [START_LINE_X, r2(h(START_LINE_X)), 0]})
+    stations = spread(line, START_LINE_X + L["station_every"], fx - 60, L["station_every"], level_ok)
+    for i, x in enumerate(stations):
+        objs.append({"template": "levels/FuelStation", "name": f"FuelStation{i + 1}", "position": [r2(x), r2(h(x)), 0]})
+    busy = lambda v, d: any(abs(v - s) < d for s in stations)
+    gates = spread(line, START_LINE_X + 80, fx - 40, L["gate_every"], lambda v: clear_ok(v) and not busy(v, 15))
+    for i, x in enumerate(gates):
+        objs.append({"base": "long/Gate", "with": {"n": i + 1, "coins": L["gate_coins"]}, "position": [r2(x), r2(h(x)), 0]})
+    ups = spread(line, START_LINE_X + L["levelup_every"] / 2, fx - 60, L["levelup_every"],
+                 lambda v: level_ok(v) and not busy(v, 20) and all(abs(v - g) > 20 for g in gates))
+    for i, x in enumerate(ups):
+        objs.append({"base": "long/LevelUpStation", "with": {"n": i + 1}, "position": [r2(x), r2(h(x)), 0]})
+    coins = spread(line, START_LINE_X + 40, fx - 20, L["coin_every"], clear_ok)
+    for i, x in enumerate(coins):
+        objs.append({"base": "long/Coin", "with": {"n": i + 1}, "position": [r2(x), r2(h(x) + 1.3), 0]})
+    for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
+        zh = max(1.5, (top - floor) * 0.55)
+        wl = water_level(L, floor, top)
+        if wl is not None:
+            zh = wl - floor + 0.3
+        w = x1 - x0 + 0.4
+        objs.append({
+            "template": "levels/DeadZone", "name": f"DeadZone{i + 1}",
+            "position": [r2((x0 + x1) / 2), r2(floor + zh / 2 - 0.3), 0],
+            "overrides": [
+                {"component": "BoxCollider", "fields": {"size": [r2(w), r2(zh + 0.6)]}},
+                {"component": "MeshRenderer",
+                 "fields": {"shapes": [{"kind": "quad", "size": [r2(w), r2(zh + 0.6), 0], "color": [230, 40, 40, 90]}]}}]})
+    objs.append({"template": "long/EndTrigger", "position": [r2(fx), r2(h(fx)), 0]})
+    objs.extend(water(L, line))
+    with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
+        f.write(compact({"objects": objs}) + "\n")
+    return line, fx, stations, gates
+
+
 # ------------------------------------------------------------------ driving through level_check
 
 def drive(binary, L, trace):
@@ -431,7 +547,12 @@ def main(argv):
         return 2
     cmd, rest = argv[0], argv[1:]
     if cmd == "write":
-        for name in rest or LEVELS:
+        for name in rest or list(LEVELS) + list(LONG_LEVELS):
+            if name in LONG_LEVELS:
+                line, fx, stations, gates = build_long(name, LONG_LEVELS[name])
+                print(f"{name}: end at {fx:.0f} m, height {min(p[1] for p in line.pts):.1f}..{max(p[1] for p in line.pts):.1f} m, "
+                      f"{len(line.gaps)} pits, {len(stations)} stations, {len(gates)} gates")
+                continue
             if name not in LEVELS:
                 raise SystemExit(f"no design {name}")
             line, fx, placed = build(name, LEVELS[name])

@@ -22,6 +22,11 @@
 #include "race/StartLine.h"
 #include "progression/MapNavigation.h"
 #include "progression/levelControl.h"
+#include "progression/EndLevelLoong.h"
+#include "progression/GasLoong.h"
+#include "progression/LevelUpStation.h"
+#include "progression/LongLevelButton.h"
+#include "world/BreakebleTrigger.h"
 #include "platform/physics/Rigidbody.h"
 #include "vehicle/Autopilot.h"
 
@@ -202,6 +207,140 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
         r.coinsPaid = core::keys::Coins(prefs) - coinsBefore;
     }
     return r;
+}
+
+std::vector<LongLevel> ShippedLongLevels(std::string& error) {
+    StoreScope scope;
+    eng::World world;
+    std::vector<LongLevel> out;
+    if (!ReadBuildList(world, error)) return out;
+    if (!world.LoadSceneNow("MainMenu", &error)) return out;
+    const std::vector<std::string>& scenes = world.buildList();
+    for (game::LongLevelButton* b : world.FindObjectsOfType<game::LongLevelButton>(true)) {
+        if (!b->gameObject().activeSelf()) continue;
+        LongLevel m;
+        m.button = b->gameObject().name;
+        m.level = b->levelNum;
+        m.world = std::string(core::NameOf(b->Level));
+        m.scene = game::levelControl::SceneName(b->Level, b->TypeLevelNum);
+        if (std::find(scenes.begin(), scenes.end(), m.scene) != scenes.end()) out.push_back(std::move(m));
+    }
+    std::sort(out.begin(), out.end(), [](const LongLevel& a, const LongLevel& b) { return a.level < b.level; });
+    return out;
+}
+
+LongRunResult RunLongLevel(const LongLevel& level, const RunOptions& options) {
+    LongRunResult r;
+    r.map = level;
+    r.upgrade = options.upgrade;
+    r.car = options.car >= 0 ? options.car : 0;
+
+    StoreScope scope;
+    core::SaveStore& prefs = scope.store;
+    eng::Random::Instance().Seed(options.seed);
+    core::keys::SetTutorialStage(1, prefs);
+    for (int group = 0; group < 8; ++group) core::keys::SetCarGroupOpen(group, prefs);
+    core::keys::SetCarOwned(r.car, prefs);
+    core::keys::SetCurrentCar(r.car, prefs);
+    for (core::keys::UpgradeKind kind : core::keys::kUpgradeKinds)
+        core::keys::SetUpgradeLevel(r.car, kind, options.upgrade, prefs);
+    prefs.SetInt(core::keys::kTopDecalBonus.Of(r.car), options.bonusPercent);
+
+    eng::World world;
+    if (!ReadBuildList(world, r.error)) return r;
+    if (!world.LoadSceneNow("MainMenu", &r.error)) return r;
+    world.Frame(kFrame);
+    auto* garage = world.FindObjectOfType<game::NavigationS>(true);
+    if (!garage || garage->CurrentViewCar != r.car) {
+        r.error = "the garage has no car " + std::to_string(r.car);
+        return r;
+    }
+    if (!Click(world, "StartButton", r.error) || !ShowWorld(world, level.world, r.error) ||
+        !Click(world, level.button, r.error))
+        return r;
+    eng::GameObject* race = world.FindWithTag("StartRace");
+    const int coinsBefore = core::keys::Coins(prefs);
+    if (!race || !Click(world, race->name, r.error)) return r;
+    for (float waited = 0.0f; world.activeSceneName() != level.scene; waited += kFrame) {
+        if (waited > kSceneLoadLimit) {
+            std::string why = world.TakeLoadError();
+            r.error = "scene " + level.scene + " did not arrive" + (why.empty() ? "" : ": " + why);
+            return r;
+        }
+        world.Frame(kFrame);
+    }
+    world.Frame(kFrame);
+
+    auto* run = world.FindObjectOfType<game::EndLevelLoong>(true);
+    auto* fuel = world.FindObjectOfType<game::GasLoong>(true);
+    auto* detector = world.FindObjectOfType<game::DeadTriggerCar>(true);
+    if (!run || !fuel || !detector) {
+        r.error = std::string("long level lacks ") + (!run ? "EndLevelLoong" : !fuel ? "GasLoong" : "a car");
+        return r;
+    }
+    r.fuelGrant = fuel->TimeToCheck;
+    r.fuelMargin = fuel->TimeToCheck;
+    auto stations = world.FindObjectsOfType<game::Checkpoint>(true);
+    auto gates = world.FindObjectsOfType<game::BreakebleTrigger>(true);
+    auto arches = world.FindObjectsOfType<game::LevelUpStation>(true);
+    r.stations = int(stations.size());
+    r.gates = int(gates.size());
+    r.levelUps = int(arches.size());
+    if (eng::GameObject* spawn = world.FindIncludingInactive("SpawnPoint_wcu"))
+        r.length = eng::Distance(spawn->transform().position(), run->transform().position());
+
+    world.System<game::Autopilot>().SetAuto(true);
+    const double started = world.time().time;
+    long long frame = 0;
+    eng::GameObject* car = world.FindWithTag("Player");
+    while (!run->ended) {
+        world.Frame(kFrame);
+        if (options.onFrame) options.onFrame(world, float(world.time().time - started));
+        if (!run->end) r.runCoins = run->coins;
+        if (fuel->start) r.fuelMargin = std::min(r.fuelMargin, fuel->TimerCheck);
+        if (options.trace && car && ++frame % options.traceEvery == 0) {
+            eng::Vec3 p = car->transform().position();
+            std::printf("  t %5.1f  x %7.1f  y %6.1f  fuel %5.1f  distance %7.1f  coins %d\n", world.time().time - started, p.x,
+                        p.y, fuel->TimerCheck, run->maxDistance, run->coins);
+        }
+        if (world.time().time - started > options.timeLimit) {
+            r.timedOut = true;
+            break;
+        }
+    }
+    world.System<game::Autopilot>().SetAuto(false);
+    r.outOfFuel = detector->Dead && detector->TimeOver;
+    r.crashed = detector->Dead && !detector->TimeOver;
+    r.reachedEnd = run->ended && !detector->Dead;
+    r.distance = run->maxDistance;
+    for (game::Checkpoint* c : stations) r.stationsUsed += c->used() ? 1 : 0;
+    for (game::BreakebleTrigger* g : gates) r.gatesBroken += g->Broken ? 1 : 0;
+    for (game::LevelUpStation* a : arches) r.levelUpsUsed += a->used() ? 1 : 0;
+    r.coinsPaid = core::keys::Coins(prefs) - coinsBefore;
+    r.recordStored = core::keys::LongLevelRecord(level.level, prefs);
+    if (eng::GameObject* button = world.FindIncludingInactive("DoubleButton")) r.doubleOffered = button->activeInHierarchy();
+    return r;
+}
+
+std::string LongTableHeader() {
+    return "| long level | scene | car | upg | result | distance m | length m | fuel margin s | stations | gates | level-ups "
+           "| coins |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+std::string LongTableRow(const LongRunResult& r) {
+    const char* result = !r.error.empty() ? "ERROR"
+                         : r.finished()   ? "reached the end"
+                         : r.outOfFuel    ? "out of fuel"
+                         : r.crashed      ? "crashed"
+                                          : "time limit";
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "| %d | %s | %d | %d | %s | %.0f | %.0f | %.2f | %d/%d | %d/%d | %d/%d | %d |", r.map.level,
+                  r.map.scene.c_str(), r.car, r.upgrade, result, r.distance, r.length, r.fuelMargin, r.stationsUsed,
+                  r.stations, r.gatesBroken, r.gates, r.levelUpsUsed, r.levelUps, r.coinsPaid);
+    std::string row = buf;
+    if (!r.error.empty()) row += " " + r.error;
+    return row + "\n";
 }
 
 std::string TableHeader() {

@@ -1,6 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace eng {
+class World;
+}
 
 namespace levelcheck {
 
@@ -23,6 +28,10 @@ struct RunOptions {
     unsigned seed = 1;
     bool trace = false;  // print the car's position and speed every `traceEvery` frames
     int traceEvery = 60;
+    int bonusPercent = 0;  // the car's roof-vinyl bonus, in percent (long levels)
+    // Called after every frame of a long-level run with the scene's world and
+    // the seconds since the autopilot took over (tests use it to upset the car).
+    std::function<void(eng::World&, float)> onFrame;
 };
 
 // What one autopilot run of a level gave.
@@ -57,6 +66,49 @@ std::vector<MapLevel> ShippedLevels(std::string& error);
 // loads its race scene through the loading overlay, lets the autopilot drive
 // and watches the run until the finish, a wreck, the fuel or the time limit.
 RunResult RunLevel(const MapLevel& level, const RunOptions& options);
+
+// One long level as its button on the garage map describes it.
+struct LongLevel {
+    std::string button;  // "LongLevelButton0"
+    int level = 0;       // long level number (suffix of its distance record)
+    std::string world;
+    std::string scene;   // world + scene number
+};
+
+// What one autopilot run of a long level gave.
+struct LongRunResult {
+    LongLevel map;
+    int car = 0;
+    int upgrade = 0;
+    bool reachedEnd = false;  // the end trigger ended the run
+    bool crashed = false;
+    bool outOfFuel = false;
+    bool timedOut = false;
+    std::string error;
+    float distance = 0.0f;  // the run's farthest distance from the spawn point, metres
+    float length = 0.0f;    // metres from the spawn point to the end trigger
+    float fuelMargin = 0.0f;  // the least fuel left while driving (negative: the tank ran dry)
+    float fuelGrant = 0.0f;
+    int stations = 0, stationsUsed = 0;
+    int gates = 0, gatesBroken = 0;
+    int levelUps = 0, levelUpsUsed = 0;
+    int coinsPaid = 0;
+    int runCoins = 0;          // coins the run collected, before the car's bonus
+    bool doubleOffered = false;  // the end screen shows the double-prize button
+    float recordStored = 0.0f;
+
+    bool finished() const { return error.empty() && reachedEnd && !crashed && !outOfFuel; }
+};
+
+// The long levels of the shipped garage map whose scenes are in the build list.
+std::vector<LongLevel> ShippedLongLevels(std::string& error);
+
+// Prepares the long level the way the map does, loads it through the loading
+// overlay, lets the autopilot drive and watches the run to its end.
+LongRunResult RunLongLevel(const LongLevel& level, const RunOptions& options);
+
+std::string LongTableHeader();
+std::string LongTableRow(const LongRunResult& r);
 
 // The table the tool prints, one row per run.
 std::string TableHeader();

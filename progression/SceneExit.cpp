@@ -1,4 +1,4 @@
-#include "race/SceneExit.h"
+#include "progression/SceneExit.h"
 
 #include <string>
 

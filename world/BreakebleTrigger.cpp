@@ -1,0 +1,55 @@
+#include "world/BreakebleTrigger.h"
+
+#include <vector>
+
+#include "platform/Random.h"
+#include "platform/Reflect.h"
+#include "platform/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace game {
+
+void BreakebleTrigger::Awake() {
+    auto& physics = gameObject().world().System<eng::PhysicsWorld>();
+    // Debris lands on the ground (layer 0) and on other debris only.
+    for (int layer = 0; layer < 16; ++layer)
+        physics.SetLayerCollision(kDebrisLayer, layer, layer == 0 || layer == kDebrisLayer);
+}
+
+void BreakebleTrigger::OnTriggerEnter(eng::Collider& other) {
+    if (Broken || other.transform().root()->gameObject().tag != "Player") return;
+    eng::Rigidbody* body = other.attachedRigidbody();
+    Break(body ? body->velocity() : eng::Vec3{10.0f, 0.0f, 0.0f});
+}
+
+void BreakebleTrigger::Break(eng::Vec3 velocity) {
+    if (Broken) return;
+    Broken = true;
+    for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>())
+        if (volume->isTrigger) volume->SetEnabled(false);
+    std::vector<eng::Rigidbody*> pieces;
+    gameObject().GetComponentsInChildren(pieces, true);
+    eng::Random& random = eng::Random::Instance();
+    for (eng::Rigidbody* piece : pieces) {
+        if (&piece->gameObject() == &gameObject()) continue;
+        piece->gameObject().layer = kDebrisLayer;
+        for (eng::Collider* c : piece->gameObject().GetComponents<eng::Collider>()) c->isTrigger = false;
+        piece->isKinematic = false;
+        piece->SetVelocity({velocity.x * Push * random.Range(0.7f, 1.2f), Lift * random.Range(0.5f, 1.3f), 0.0f});
+        piece->SetAngularVelocity(random.Range(-Spin, Spin));
+    }
+    OnBreak.Invoke();
+}
+
+} // namespace game
+
+using game::BreakebleTrigger;
+CREST_COMPONENT(BreakebleTrigger) {
+    t.Field("OnBreak", &BreakebleTrigger::OnBreak);
+    t.Field("Push", &BreakebleTrigger::Push);
+    t.Field("Lift", &BreakebleTrigger::Lift);
+    t.Field("Spin", &BreakebleTrigger::Spin);
+    t.Field("Broken", &BreakebleTrigger::Broken);
+}
