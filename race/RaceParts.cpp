@@ -1,8 +1,8 @@
 #include "race/RaceParts.h"
 
 #include "platform/World.h"
-#include "platform/Links.h"
 #include "vehicle/CameraFollow.h"
+#include "vehicle/CarAudioILH.h"
 #include "vehicle/TouchButton.h"
 #include "vehicle/m2DCarControll.h"
 
@@ -22,7 +22,8 @@ CameraFollow* RaceParts::Camera(const eng::World& world) {
 
 void RaceParts::EngineIdle(const eng::World& world) {
     if (TouchButton* pedals = Pedals(world)) pedals->EngineWork = 0;
-    eng::Links::Set(eng::Links::InTree(world.FindWithTag("Player"), "CarAudioILH"), "EngineWork", 0);
+    if (eng::GameObject* car = world.FindWithTag("Player"))
+        if (auto* engine = car->GetComponentInChildren<CarAudioILH>(true)) engine->EngineWork = 0.0f;
 }
 
 } // namespace game

@@ -1,11 +1,11 @@
 #include "tutorial/TutorialTouch.h"
 
 #include "platform/Reflect.h"
-#include "platform/Links.h"
 #include "platform/World.h"
 #include "platform/ui/UIImage.h"
 #include "tutorial/TutorialCar.h"
 #include "tutorial/TutorialPilot.h"
+#include "vehicle/CarAudioILH.h"
 #include "vehicle/DrivingAxes.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void TutorialTouch::FindCar() {
     eng::GameObject* car = gameObject().world().FindWithTag("Player");
     if (!car) return;
     if (!TC) TC = car->GetComponent<TutorialCar>();
-    if (!CA) CA = eng::Links::InTree(car, "CarAudioILH");
+    if (!CA) CA = car->GetComponentInChildren<CarAudioILH>(true);
 }
 
 void TutorialTouch::Start() {
@@ -52,7 +52,7 @@ void TutorialTouch::ReadKeyboard() {
 
 void TutorialTouch::SetEngineWork(int work) {
     EngineWork = work;
-    eng::Links::Set(CA, "EngineWork", float(work));
+    if (CA) CA->EngineWork = float(work);
 }
 
 void TutorialTouch::G(float value) {

@@ -9,6 +9,7 @@ class UIImage;
 
 namespace game {
 
+class CarAudioILH;
 class TutorialCar;
 
 // Receives the tutorial's on-screen gas, backwards and tilt buttons (and the
@@ -17,7 +18,7 @@ class TutorialCar;
 class TutorialTouch : public eng::Component {
 public:
     TutorialCar* TC = nullptr;
-    eng::Component* CA = nullptr; // the car's engine sound, when the car has one
+    CarAudioILH* CA = nullptr; // the car's engine sound, when the car has one
     eng::UIImage* GassButton = nullptr;
     eng::UIImage* BrakeButton = nullptr;
     std::string GassButtonPressed;

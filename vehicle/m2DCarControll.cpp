@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSim.h"
+#include "vehicle/CarAudioILH.h"
 #include "vehicle/CarTuning.h"
 #include "vehicle/CarUpgrades.h"
 #include "vehicle/DrivingAxes.h"
@@ -27,6 +28,7 @@ void m2DCarControll::Awake() {
     rb = gameObject().GetComponent<eng::Rigidbody>();
     if (rb && COM) rb->SetCenterOfMass(COM->transform().localPosition);
     EG = gameObject().world().Find("EndOfGame");
+    CA = gameObject().GetComponentInChildren<CarAudioILH>(true);
 }
 
 void m2DCarControll::Start() {
@@ -146,6 +148,8 @@ void m2DCarControll::FixedUpdate() {
         Gass = 0.0f;
         Tilt = 0.0f;
     }
+    // The engine sound follows the pedal the car obeys, whichever device gave it.
+    if (CA) CA->EngineWork = Gass > 0.0f ? 1.0f : Gass < 0.0f ? 2.0f : 0.0f;
     if (!StartCount) {
         float rpm = WheelRpm0();
         float motor = (-MaxRPM < rpm && rpm < MaxRPM) ? Gass * MaxTorque : 0.0f;

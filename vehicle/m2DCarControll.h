@@ -13,6 +13,7 @@ class WheelSim;
 
 namespace game {
 
+class CarAudioILH;
 class CarUpgrades;
 
 // The player car's controller. At race start it turns the car's upgrade levels
@@ -66,6 +67,7 @@ public:
     // The pedal receiver's object (TouchButton registers itself): while its
     // tank is empty no input source gives throttle.
     eng::ObjectRef Pedals;
+    CarAudioILH* CA = nullptr; // the engine sound, told the pedal state every step
 
     void Awake() override;
     void Start() override;

@@ -336,6 +336,60 @@ AudioClipPtr EngineLoop(std::string name, int period, int periods, float tilt, f
     return Finish(std::move(name), out, 0.7f, true);
 }
 
+// A car engine under a given load: a train of exhaust pulses at the firing
+// rate (`period` samples apart, `firings` of them, so the loop holds whole
+// periods) through two pipe resonances, over a low body thump. Real engines
+// never fire twice alike: each pulse gets its own strength and a burst of
+// combustion noise, both scaled by `roughness`, which grows with load. The
+// pulses are laid circularly, so the tail of the last one rings into the start.
+AudioClipPtr LoadedEngineLoop(std::string name, int period, int firings, float formant, float roughness,
+                              std::uint32_t seed) {
+    const int n = period * firings;
+    const int pulseLength = 3 * period;
+    Rng rng(seed);
+
+    // One pulse: a raised-cosine thump a third of a period wide (the fundamental
+    // and its first harmonics) plus two damped pipe resonances.
+    Buffer pulse(static_cast<std::size_t>(pulseLength), 0.0f);
+    const int thump = std::max(4, period / 3);
+    for (int i = 0; i < thump; ++i) pulse[std::size_t(i)] = 0.5f - 0.5f * std::cos(kTwoPi * float(i) / thump);
+    const struct {
+        float hz, gain, decay;
+    } pipes[] = {{formant, 0.6f, 0.004f}, {formant * 2.3f, 0.3f, 0.002f}};
+    for (const auto& pipe : pipes) {
+        const float k = std::exp(-1.0f / (pipe.decay * kRate));
+        float e = pipe.gain;
+        for (int i = 0; i < pulseLength; ++i) {
+            // A soft onset so the resonance does not click at each firing.
+            const float onset = std::min(1.0f, float(i) / 24.0f);
+            pulse[std::size_t(i)] += e * onset * std::sin(kTwoPi * pipe.hz * float(i) / kRate);
+            e *= k;
+        }
+    }
+
+    Buffer noise = Noise(n, seed * 7919u + 3u);
+    {
+        OnePole lp(3000.0f), hp(250.0f);
+        FilterCircular(noise, [&](std::size_t, float x) { return hp.High(lp.Low(x)); });
+    }
+    const float noiseDecay = std::exp(-6.0f / float(period));
+
+    Buffer out(static_cast<std::size_t>(n), 0.0f);
+    for (int f = 0; f < firings; ++f) {
+        const float strength = 1.0f + roughness * rng.Bipolar();
+        const float grit = roughness * (0.5f + rng.Unit());
+        float e = 1.0f;
+        int j = f * period;
+        for (int i = 0; i < pulseLength; ++i) {
+            const float burst = i < period ? grit * e * std::min(1.0f, float(i) / 16.0f) * noise[std::size_t(j)] : 0.0f;
+            out[std::size_t(j)] += strength * pulse[std::size_t(i)] + burst;
+            e *= noiseDecay;
+            if (++j == n) j = 0;
+        }
+    }
+    return Finish(std::move(name), out, 0.7f, true);
+}
+
 } // namespace
 
 AudioClipPtr SoundSynth::StartBeep() {
@@ -474,6 +528,12 @@ AudioClipPtr SoundSynth::EngineIdle() { return EngineLoop("EngineIdle", 1000, 44
 AudioClipPtr SoundSynth::EngineLow() { return EngineLoop("EngineLow", 400, 110, 1.2f, 600.0f, 0.2f, 0.3f, 32); }
 AudioClipPtr SoundSynth::EngineHigh() { return EngineLoop("EngineHigh", 250, 176, 1.0f, 1100.0f, 0.12f, 0.25f, 33); }
 
+// The car's engine loops: idle barely loaded, low revs pulling, high revs at
+// full load, so the roughness rises from one to the next.
+AudioClipPtr SoundSynth::CarEngineIdle() { return LoadedEngineLoop("CarEngineIdle", 1000, 44, 320.0f, 0.08f, 41); }
+AudioClipPtr SoundSynth::CarEngineLow() { return LoadedEngineLoop("CarEngineLow", 400, 110, 520.0f, 0.22f, 42); }
+AudioClipPtr SoundSynth::CarEngineHigh() { return LoadedEngineLoop("CarEngineHigh", 250, 176, 900.0f, 0.4f, 43); }
+
 AudioClipPtr SoundSynth::Rain() {
     const int n = Samples(3.0f);
     Buffer b = Noise(n, 0x5eed0041u);
@@ -587,7 +647,7 @@ SoundSynth::ClipTable SoundSynth::BuildDefaultClips() {
     for (AudioClipPtr clip :
          {StartBeep(), StartTone(), Refuel(), HitSmall(), HitNormal(), HitBig(), ResultJingle(), CoinTick(), Click(),
           SprayPaint(), SprayShake(), BuyCar(), BuyUpgrade(), EngineIdle(), EngineLow(), EngineHigh(), Rain(), Wind(),
-          Waterfall(), GarageMusic()}) {
+          Waterfall(), GarageMusic(), CarEngineIdle(), CarEngineLow(), CarEngineHigh()}) {
         if (clip) t.emplace(clip->Name(), std::move(clip));
     }
     return t;

@@ -40,6 +40,12 @@ public:
     static AudioClipPtr EngineIdle();
     static AudioClipPtr EngineLow();
     static AudioClipPtr EngineHigh();
+    // The car's engine loops by load (about 44, 110 and 176 firings a second at
+    // pitch 1): exhaust pulses whose strength and combustion noise vary from one
+    // firing to the next, more so the harder the engine works.
+    static AudioClipPtr CarEngineIdle();
+    static AudioClipPtr CarEngineLow();
+    static AudioClipPtr CarEngineHigh();
     // Ambience loops.
     static AudioClipPtr Rain();
     static AudioClipPtr Wind();

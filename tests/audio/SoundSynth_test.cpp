@@ -92,7 +92,8 @@ const Expected kExpected[] = {
     {"SprayPaint", 0.3f, 1.2f, false},   {"SprayShake", 0.3f, 1.0f, false},   {"BuyCar", 0.5f, 1.5f, false},
     {"BuyUpgrade", 0.4f, 1.2f, false},   {"EngineIdle", 0.5f, 2.0f, true},    {"EngineLow", 0.5f, 2.0f, true},
     {"EngineHigh", 0.5f, 2.0f, true},    {"Rain", 2.0f, 6.0f, true},          {"Wind", 4.0f, 10.0f, true},
-    {"Waterfall", 2.0f, 6.0f, true},     {"GarageMusic", 6.0f, 20.0f, true},
+    {"Waterfall", 2.0f, 6.0f, true},     {"GarageMusic", 6.0f, 20.0f, true},  {"CarEngineIdle", 0.5f, 2.0f, true},
+    {"CarEngineLow", 0.5f, 2.0f, true},  {"CarEngineHigh", 0.5f, 2.0f, true},
 };
 
 TEST(SoundSynth, EveryDefaultClipIsThereUnderItsName) {
@@ -158,6 +159,44 @@ TEST(SoundSynth, EngineLoopsHoldWholePeriods) {
     const int high = BestLag(*Clips().at("EngineHigh"), 120, 2200);
     EXPECT_GT(idle, low);
     EXPECT_GT(low, high);
+}
+
+// How much the firings of an engine loop differ: the spread of the energy of
+// each period relative to its mean.
+float FiringSpread(const AudioClip& c, int period) {
+    const auto s = c.Samples();
+    std::vector<double> energy;
+    for (std::size_t at = 0; at + std::size_t(period) <= s.size(); at += std::size_t(period)) {
+        double e = 0.0;
+        for (std::size_t i = at; i < at + std::size_t(period); ++i) e += double(s[i]) * s[i];
+        energy.push_back(e);
+    }
+    double mean = 0.0, var = 0.0;
+    for (double e : energy) mean += e / double(energy.size());
+    for (double e : energy) var += (e - mean) * (e - mean) / double(energy.size());
+    return float(std::sqrt(var) / mean);
+}
+
+TEST(SoundSynth, CarEngineFiresAtItsRateAndRoughensWithLoad) {
+    struct Case {
+        const char* name;
+        int period;  // samples between firings at pitch 1
+    };
+    const Case cases[] = {{"CarEngineIdle", 1000}, {"CarEngineLow", 400}, {"CarEngineHigh", 250}};
+    float lastSpread = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AudioClip& clip = *Clips().at(c.name);
+        EXPECT_EQ(clip.SampleCount() % std::size_t(c.period), 0u);
+        // The strongest self-similarity is one firing on (not a half or a
+        // harmonic of the pipe), so the pitch heard is the firing rate.
+        EXPECT_NEAR(BestLag(clip, c.period / 2 + 10, c.period * 3 / 2), c.period, 2);
+        // No two firings alike, and less alike the more load.
+        const float spread = FiringSpread(clip, c.period);
+        EXPECT_GT(spread, 0.03f);
+        EXPECT_GT(spread, lastSpread);
+        lastSpread = spread;
+    }
 }
 
 TEST(SoundSynth, StartBeepIsAnA5BlipAndTheStartToneIsHigherAndLonger) {
