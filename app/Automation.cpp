@@ -1,6 +1,7 @@
 #include "app/Automation.h"
 
 #include <SDL_keyboard.h>
+#include <SDL_timer.h>
 
 #include <charconv>
 #include <cmath>
@@ -96,8 +97,8 @@ bool Automation::RunFor(float seconds, std::string& error) {
     // reaches `seconds` (a hair short counts, so 1/60 s frames give S x 60).
     double elapsed = 0.0;
     while (elapsed < double(seconds) - 1e-6 && !game_.quitRequested()) {
-        elapsed += game_.NextFrameTime();
         game_.RunFrame();
+        elapsed += game_.LastFrameTime();
         if (game_.TakeLoadError(error)) return false;
     }
     return true;
@@ -115,8 +116,8 @@ bool Automation::RunUntil(Done done, float seconds, const std::string& what, std
             error = "the game quit first";
             return false;
         }
-        elapsed += game_.NextFrameTime();
         game_.RunFrame();
+        elapsed += game_.LastFrameTime();
         if (game_.TakeLoadError(error)) return false;
     }
     return true;
@@ -149,6 +150,21 @@ bool Automation::Execute(const std::string& line, std::string& error) {
     if (cmd == "wait") {
         if (w.size() != 2 || !ParseSeconds(w[1], seconds)) return error = "usage: wait SECONDS", false;
         return RunFor(seconds, error);
+    }
+    if (cmd == "waitreal") {
+        // Frames for S seconds of wall time, however long each takes: how many
+        // frames a second the game really draws (and, in a window, how the cap holds).
+        if (w.size() != 2 || !ParseSeconds(w[1], seconds)) return error = "usage: waitreal SECONDS", false;
+        const std::uint64_t start = SDL_GetPerformanceCounter();
+        const double freq = double(SDL_GetPerformanceFrequency());
+        long long frames = 0;
+        while (double(SDL_GetPerformanceCounter() - start) / freq < double(seconds) && !game_.quitRequested()) {
+            if (!RunFrames(1, error)) return false;
+            ++frames;
+        }
+        std::printf("frames=%lld\n", frames);
+        std::fflush(stdout);
+        return true;
     }
     if (cmd == "frametime") {
         std::vector<float> times;

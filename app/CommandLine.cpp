@@ -177,7 +177,7 @@ std::string HelpText() {
         "               no frame cap, no vsync; prints one line of JSON with what the frames cost\n"
         "\n"
         "Commands:\n"
-        "  wait S | frames N | load SCENE | waitscene NAME [S] | waitactive NAME [S]\n"
+        "  wait S | waitreal S | frames N | load SCENE | waitscene NAME [S] | waitactive NAME [S]\n"
         "  prefs get KEY | prefs set KEY int|float|string VALUE | prefs flush | prefs dump\n"
         "  click NAME | clickforce NAME | press NAME | release NAME | key NAME\n"
         "  call NAME COMPONENT OPERATION [ARG] | text NAME | active NAME\n"

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/SaveKeys.h"
@@ -137,6 +139,7 @@ bool Game::Start(const Options& options, std::string& error) {
         return false;
     }
     if (!world_->LoadSceneNow(first, &error)) return false;
+    if (!headless_) SetUpPacing();
     lastTicks_ = SDL_GetPerformanceCounter();
     eng::Log::Info("started in scene " + first + ", profile " + profile_.string());
     return true;
@@ -170,19 +173,49 @@ void Game::SetFrameTimes(std::vector<float> times) {
     nextFrame_ = 0;
 }
 
+void Game::SetUpPacing() {
+    bool vsync = false;
+    SDL_RendererInfo info{};
+    if (SDL_Renderer* r = render_->device().Renderer(); r && SDL_GetRendererInfo(r, &info) == 0)
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    int refresh = 0;
+    SDL_DisplayMode mode{};
+    if (SDL_Window* window = render_->device().Window())
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0) refresh = mode.refresh_rate;
+    pacer_.SetVsync(vsync, refresh);
+    if (const int target = core::keys::FrameRateTarget(*store_); target > 0) pacer_.SetTarget(target);
+}
+
+void Game::Pace(std::uint64_t frameStart) {
+    // The options may change the target at any time; the store answers from memory.
+    if (const int target = core::keys::FrameRateTarget(*store_); target > 0) pacer_.SetTarget(target);
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const double spent = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+    const double sleep = pacer_.SleepAfter(spent);
+    if (sleep <= 0.0) return;
+    // SDL_Delay may oversleep by a millisecond or so, never undersleep: the
+    // cap holds, at worst a frame or two short of the target.
+    SDL_Delay(Uint32(std::ceil(sleep * 1000.0)));
+}
+
 void Game::RunFrame() {
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
     PumpEvents();
     float dt = NextFrameTime();
     ++nextFrame_;
     if (!headless_) {
-        std::uint64_t now = SDL_GetPerformanceCounter();
+        std::uint64_t now = frameStart;
         dt = float(double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()));
         lastTicks_ = now;
         if (dt > 0.1f) dt = 0.1f; // a stall (dragging the window) must not launch the car
         if (dt <= 0.0f) dt = kHeadlessFrame;
     }
+    lastFrameTime_ = dt;
     world_->Frame(dt);
-    if (!headless_) Draw();
+    if (!headless_) {
+        Draw();
+        Pace(frameStart);
+    }
 }
 
 bool Game::Screenshot(const std::filesystem::path& path, std::string& error) {

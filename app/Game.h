@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "core/SaveStore.h"
+#include "platform/FramePacer.h"
 #include "platform/ProfileLock.h"
 #include "platform/World.h"
 #include "platform/render/RenderSystem.h"
@@ -33,6 +34,9 @@ public:
     void SetFrameTimes(std::vector<float> times);
     // The length the next headless frame will have.
     float NextFrameTime() const { return frameTimes_[nextFrame_ % frameTimes_.size()]; }
+    // The length of the frame run last: the headless pattern's, or in a window the real one.
+    float LastFrameTime() const { return lastFrameTime_; }
+    const eng::FramePacer& pacer() const { return pacer_; }
     eng::World& world() { return *world_; }
     core::SaveStore& store() { return *store_; }
     const std::filesystem::path& profile() const { return profile_; }
@@ -43,6 +47,9 @@ private:
     void PumpEvents();
     eng::Vec2 WindowSize() const;
     void Draw();
+    void SetUpPacing();
+    // Sleeps off what is left of the frame when the display does not pace it.
+    void Pace(std::uint64_t frameStart);
 
     // First, so that it goes last: nothing of the profile is touched before
     // the lock is held or after it is dropped.
@@ -55,6 +62,8 @@ private:
     bool quit_ = false;
     bool sdlInit_ = false;
     std::uint64_t lastTicks_ = 0;
+    float lastFrameTime_ = 0.0f;
+    eng::FramePacer pacer_;
     std::vector<float> frameTimes_{1.0f / 60.0f};
     std::size_t nextFrame_ = 0;
 };

@@ -229,5 +229,13 @@ void SetLanguage(std::string_view language, SaveStore& store) { store.SetString(
 bool MusicOff(const SaveStore& store) { return store.GetInt(kMusic.Of()) == 1; }
 bool SoundEffectsOff(const SaveStore& store) { return store.GetInt(kSFX.Of()) == 1; }
 
+std::int32_t FrameRateTarget(const SaveStore& store) {
+    switch (store.GetInt(kFpsTarget.Of())) {
+    case 0: return 30;
+    case 1: return 60;
+    default: return 0;
+    }
+}
+
 } // namespace keys
 } // namespace core

@@ -293,5 +293,10 @@ void SetLanguage(std::string_view language, SaveStore& store = Prefs());
 bool MusicOff(const SaveStore& store = Prefs());
 bool SoundEffectsOff(const SaveStore& store = Prefs());
 
+// FpsTarget
+// Frames per second the stored choice asks for: 30 for 0 (and a missing key),
+// 60 for 1, 0 for any other value (keep whatever target there is).
+std::int32_t FrameRateTarget(const SaveStore& store = Prefs());
+
 } // namespace keys
 } // namespace core

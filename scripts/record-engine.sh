@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # frames are cut to 0.1 s and game time (and the engine's envelope) lags the clock.
 printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$out" > "$work/alsoft.conf"
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/alsoft.conf" \
-  build/crestline --profile "$work/profile" --seed 1 --scene TestTrack --size 480x270 \
+  build/crestline --profile "$work/profile" --seed 1 --scene TestTrack --size 480x320 \
   --exec "wait 1.5; drive gas; wait 4; drive release; wait 3; drive gas; wait 3; drive brake; wait 3; drive release; wait 2; quit"
 
 sox "$out" "$work/mono.wav" remix - 2>/dev/null

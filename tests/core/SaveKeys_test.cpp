@@ -238,6 +238,7 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     EXPECT_FALSE(keys::HasDailyMissions(store));
     EXPECT_FALSE(keys::MusicOff(store));
     EXPECT_FALSE(keys::SoundEffectsOff(store));
+    EXPECT_EQ(keys::FrameRateTarget(store), 30);
     EXPECT_EQ(keys::FuelCapacity(1, store), 0.0f);
     EXPECT_EQ(keys::RewardBonusPercent(1, store), 0);
 
@@ -246,6 +247,7 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     store.SetString("m1mt", "");
     store.SetInt("Music", 1);
     store.SetInt("SFX", 1);
+    store.SetInt("FpsTarget", 1);
     store.SetFloat("Gass1", 40.5f);
     store.SetInt("TopDecalBonus1", 5);
     store.SetInt("SideDecalBonus1", 10);
@@ -257,6 +259,9 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     EXPECT_TRUE(keys::HasDailyMissions(store));
     EXPECT_TRUE(keys::MusicOff(store));
     EXPECT_TRUE(keys::SoundEffectsOff(store));
+    EXPECT_EQ(keys::FrameRateTarget(store), 60);
+    store.SetInt("FpsTarget", 2); // not a choice the options make: the target stays
+    EXPECT_EQ(keys::FrameRateTarget(store), 0);
     EXPECT_EQ(keys::FuelCapacity(1, store), 40.5f);
     EXPECT_EQ(keys::RewardBonusPercent(1, store), 30);
     EXPECT_EQ(keys::VinilTopColor(1, store), 102);

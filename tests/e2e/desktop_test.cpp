@@ -1,0 +1,78 @@
+// The game as a desktop program: a window (on SDL's dummy video driver), its
+// frame cap, and the keys and devices a desktop player uses.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string text;
+};
+
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        profile = std::filesystem::path(testing::TempDir()) / ("crestline_desktop_" + std::to_string(getpid()));
+        std::filesystem::remove_all(profile);
+    }
+    void TearDown() override { std::filesystem::remove_all(profile); }
+
+    // The game on a fresh profile past the tutorial, in a window unless told
+    // `--headless`, with no sound.
+    GameRun Crestline(const std::string& scene, const std::vector<std::string>& commands, const std::string& extra) {
+        std::string script = "prefs set Tutorial int 1";
+        for (const std::string& c : commands) script += "; " + c;
+        const std::string line = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "
+                                             "CRESTLINE_NO_AUDIO=1 '") +
+                                 CRESTLINE_EXE + "' --seed 7 --scene " + scene + " " + extra + " --profile '" +
+                                 profile.string() + "' --exec '" + script + "' 2>&1";
+        GameRun out;
+        FILE* pipe = popen(line.c_str(), "r");
+        if (!pipe) return out;
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, pipe)) out.text += buf;
+        const int st = pclose(pipe);
+        out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return out;
+    }
+
+    static int Frames(const std::string& text) {
+        static const std::regex frames(R"(frames=([0-9]+))");
+        std::smatch m;
+        return std::regex_search(text, m, frames) ? std::stoi(m[1]) : -1;
+    }
+
+    std::filesystem::path profile;
+};
+
+} // namespace
+
+// A virtual display has no vsync: without a cap a still menu would draw as
+// fast as the CPU allows. Over 2 s of wall time the game draws no more than its
+// target (30 or 60 a second, from FpsTarget), with room for a slow machine.
+TEST_F(Desktop, WithoutVsyncTheFrameCapHoldsInMenusAndRaces) {
+    struct Case {
+        const char* scene;
+        int fpsTarget;
+        int target;
+    };
+    for (const Case c : {Case{"MainMenu", 0, 30}, {"MainMenu", 1, 60}, {"TestTrack", 1, 60}}) {
+        SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(c.target));
+        std::filesystem::remove_all(profile);
+        GameRun r = Crestline(c.scene, {"prefs set FpsTarget int " + std::to_string(c.fpsTarget), "waitreal 2", "quit"},
+                          "--size 320x240");
+        ASSERT_EQ(r.status, 0) << r.text;
+        const int frames = Frames(r.text);
+        ASSERT_GT(frames, 0) << r.text;
+        EXPECT_LE(frames, 2 * c.target * 5 / 4 + 2);
+    }
+}
