@@ -1,5 +1,6 @@
 #include "app/Automation.h"
 
+#include <SDL_events.h>
 #include <SDL_keyboard.h>
 #include <SDL_timer.h>
 
@@ -254,12 +255,31 @@ bool Automation::Execute(const std::string& line, std::string& error) {
     }
     if (cmd == "key") {
         if (w.size() != 2) return error = "usage: key NAME (Return, Space, Escape, Up, ...)", false;
-        const SDL_Scancode key = SDL_GetScancodeFromName(w[1].c_str());
+        // "Alt+Return" holds Alt with the key.
+        const bool alt = w[1].rfind("Alt+", 0) == 0;
+        const SDL_Scancode key = SDL_GetScancodeFromName(w[1].c_str() + (alt ? 4 : 0));
         if (key == SDL_SCANCODE_UNKNOWN) return error = "no key named '" + w[1] + "'", false;
-        auto& input = world.System<eng::Input>();
-        input.InjectKey(key, true);
+        // Through SDL's event queue, as a keyboard's keys come, so that the
+        // program's own keys (F11, F12) answer as well as the game's.
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = key;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+        e.key.keysym.mod = Uint16(alt ? KMOD_LALT : KMOD_NONE);
+        if (SDL_PushEvent(&e) < 0) return error = std::string("key: ") + SDL_GetError(), false;
         if (!RunFrames(1, error)) return false;
-        input.InjectKey(key, false);
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        if (SDL_PushEvent(&e) < 0) return error = std::string("key: ") + SDL_GetError(), false;
+        return RunFrames(1, error);
+    }
+    if (cmd == "focus") {
+        if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return error = "usage: focus lost|gained", false;
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = w[1] == "lost" ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+        if (SDL_PushEvent(&e) < 0) return error = std::string("focus: ") + SDL_GetError(), false;
         return RunFrames(1, error);
     }
     if (cmd == "click" || cmd == "clickforce" || cmd == "press" || cmd == "release") {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "core/SaveKeys.h"
 #include "platform/HouseAdverts.h"
@@ -121,6 +122,7 @@ bool Game::Start(const Options& options, std::string& error) {
     config.height = options.height;
     // A benchmark measures what a frame costs, not how long the display waits.
     if (!options.benchmark.empty()) config.vsync = false;
+    config.fullscreen = core::keys::FullScreen(*store_);
     render_ = &world_->System<eng::RenderSystem>();
     if (!render_->Open(config, world_->loader().dataDir(), &error)) return false;
     world_->System<eng::Input>().SetWindowSize(WindowSize());
@@ -139,7 +141,9 @@ bool Game::Start(const Options& options, std::string& error) {
         return false;
     }
     if (!world_->LoadSceneNow(first, &error)) return false;
-    if (!headless_) SetUpPacing();
+    // A benchmark draws as fast as it can; everything else in a window is paced.
+    paced_ = !headless_ && options.benchmark.empty();
+    if (paced_) SetUpPacing();
     lastTicks_ = SDL_GetPerformanceCounter();
     eng::Log::Info("started in scene " + first + ", profile " + profile_.string());
     return true;
@@ -156,10 +160,52 @@ eng::Vec2 Game::WindowSize() const {
     return render_->device().OutputSize();
 }
 
+bool Game::DesktopKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Scancode key = e.key.keysym.scancode;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDL_SCANCODE_F11 || (alt && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER))) {
+        ToggleFullScreen();
+        return true;
+    }
+    if (key == SDL_SCANCODE_F12) {
+        // After the frame, so the picture is what the player saw.
+        screenshotDue_ = true;
+        return true;
+    }
+    return false;
+}
+
+void Game::ToggleFullScreen() {
+    const bool on = !core::keys::FullScreen(*store_);
+    core::keys::SetFullScreen(on, *store_);
+    render_->device().SetFullscreen(on);
+    world_->System<eng::Input>().SetWindowSize(WindowSize());
+}
+
+void Game::SaveScreenshot() {
+    namespace fs = std::filesystem;
+    const fs::path folder = profile_ / "screenshots";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    // Named by the wall clock, with a counter for several in one second.
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    fs::path path = folder / (std::string("crestline-") + stamp + ".png");
+    for (int n = 2; fs::exists(path, ec); ++n) path = folder / (std::string("crestline-") + stamp + "-" + std::to_string(n) + ".png");
+    std::string error;
+    if (ec || !render_->Screenshot(path, &error))
+        eng::Log::Warning("screenshot not saved: " + (ec ? ec.message() : error));
+    else
+        eng::Log::Info("screenshot saved: " + path.string());
+}
+
 void Game::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
+        if (DesktopKey(e)) continue;
         if (render_->device().HandleEvent(e)) world_->System<eng::Input>().SetWindowSize(WindowSize());
         world_->System<eng::Input>().HandleEvent(e);
     }
@@ -212,10 +258,12 @@ void Game::RunFrame() {
     }
     lastFrameTime_ = dt;
     world_->Frame(dt);
-    if (!headless_) {
-        Draw();
-        Pace(frameStart);
+    if (!headless_) Draw();
+    if (screenshotDue_) {
+        screenshotDue_ = false;
+        SaveScreenshot();
     }
+    if (paced_) Pace(frameStart);
 }
 
 bool Game::Screenshot(const std::filesystem::path& path, std::string& error) {

@@ -11,6 +11,8 @@
 #include "platform/World.h"
 #include "platform/render/RenderSystem.h"
 
+union SDL_Event;
+
 namespace app {
 
 // The program around the world: profile folder, save store, log, window or
@@ -48,6 +50,10 @@ private:
     eng::Vec2 WindowSize() const;
     void Draw();
     void SetUpPacing();
+    // F11 and Alt+Enter (full screen), F12 (screenshot): true when the event was one of them.
+    bool DesktopKey(const SDL_Event& e);
+    void ToggleFullScreen();
+    void SaveScreenshot();
     // Sleeps off what is left of the frame when the display does not pace it.
     void Pace(std::uint64_t frameStart);
 
@@ -62,6 +68,8 @@ private:
     bool quit_ = false;
     bool sdlInit_ = false;
     std::uint64_t lastTicks_ = 0;
+    bool screenshotDue_ = false;
+    bool paced_ = false;
     float lastFrameTime_ = 0.0f;
     eng::FramePacer pacer_;
     std::vector<float> frameTimes_{1.0f / 60.0f};

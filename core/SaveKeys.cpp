@@ -229,6 +229,9 @@ void SetLanguage(std::string_view language, SaveStore& store) { store.SetString(
 bool MusicOff(const SaveStore& store) { return store.GetInt(kMusic.Of()) == 1; }
 bool SoundEffectsOff(const SaveStore& store) { return store.GetInt(kSFX.Of()) == 1; }
 
+bool FullScreen(const SaveStore& store) { return store.GetInt(kFullScreen.Of()) == 1; }
+void SetFullScreen(bool on, SaveStore& store) { store.SetInt(kFullScreen.Of(), on ? 1 : 0); }
+
 std::int32_t FrameRateTarget(const SaveStore& store) {
     switch (store.GetInt(kFpsTarget.Of())) {
     case 0: return 30;

@@ -137,7 +137,9 @@ struct KeyDef {
     X(CarQuality, "CarQuality", Int, Plain, "0", "Car detail level chosen on the settings slider.")                    \
     X(RealtimeShadows, "RealtimeShadows", Int, Plain, "0", "1 = real-time shadows off.")                               \
     X(FpsTarget, "FpsTarget", Int, Plain, "0", "1 = 60 frames per second, 0 = 30.")                                    \
-    X(WorldQuality, "WorldQuality", Int, Plain, "0", "1 = high-detail world objects hidden.")
+    X(WorldQuality, "WorldQuality", Int, Plain, "0", "1 = high-detail world objects hidden.")                         \
+    /* desktop */                                                                                                      \
+    X(FullScreen, "FullScreen", Int, Plain, "0", "1 = the desktop game fills the screen, 0 = in a window.")
 
 namespace keys {
 
@@ -297,6 +299,10 @@ bool SoundEffectsOff(const SaveStore& store = Prefs());
 // Frames per second the stored choice asks for: 30 for 0 (and a missing key),
 // 60 for 1, 0 for any other value (keep whatever target there is).
 std::int32_t FrameRateTarget(const SaveStore& store = Prefs());
+
+// FullScreen
+bool FullScreen(const SaveStore& store = Prefs());
+void SetFullScreen(bool on, SaveStore& store = Prefs());
 
 } // namespace keys
 } // namespace core

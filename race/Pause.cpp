@@ -8,6 +8,7 @@
 #include "race/EndOfGame.h"
 #include "race/RaceLinks.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/input/Input.h"
 #include "progression/SceneExit.h"
 #include "progression/EndLevelLoong.h"
 
@@ -36,6 +37,23 @@ void Pause::Start() {
         Show(ReplayButtonMain, true);
     }
     if (LoongLevel) Show(ReplayButtonMain, false);
+}
+
+// The pause button is shown exactly while a race can be paused (not over an
+// end screen, not already paused).
+bool Pause::CanPause() const { return !PauseOn && PauseButton && PauseButton->activeInHierarchy(); }
+
+void Pause::Update() {
+    const eng::Input& input = gameObject().world().System<eng::Input>();
+    if (input.focusLost() && CanPause()) Paused();
+    if (!input.GetKeyDown(SDL_SCANCODE_ESCAPE)) return;
+    if (CanPause()) {
+        Paused();
+    } else if (PauseOn) {
+        if (ConfurmeExit && ConfurmeExit->activeInHierarchy()) ExitCanseled();
+        else if (ConfurmeReplay && ConfurmeReplay->activeInHierarchy()) ReplayCanseled();
+        else UnPaused();
+    }
 }
 
 void Pause::SoundsOn(bool on) {

@@ -26,6 +26,9 @@ public:
     bool LoongLevel = false;
 
     void Start() override;
+    // Escape pauses a running race, and in the paused menu closes a
+    // confirmation or resumes; losing the window focus pauses.
+    void Update() override;
 
     void Paused();
     void UnPaused();
@@ -39,6 +42,7 @@ public:
     void TimeOverScreen();
 
 private:
+    bool CanPause() const;
     void SoundsOn(bool on);
     void Resume();
     void EndLongLevel();

@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$out" > "$work/alsoft.conf"
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/alsoft.conf" \
   build/crestline --profile "$work/profile" --seed 1 --scene TestTrack --size 480x320 \
-  --exec "wait 1.5; drive gas; wait 4; drive release; wait 3; drive gas; wait 3; drive brake; wait 3; drive release; wait 2; quit"
+  --exec "prefs set FpsTarget int 1; wait 1.5; drive gas; wait 4; drive release; wait 3; drive gas; wait 3; drive brake; wait 3; drive release; wait 2; quit"
 
 sox "$out" "$work/mono.wav" remix - 2>/dev/null
 sox "$work/mono.wav" -n rate 4000 spectrogram -z 70 -y 400 -x 1200 -t "engine: gas, release, gas, brake, release" \

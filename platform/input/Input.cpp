@@ -94,6 +94,7 @@ bool Input::HandleEvent(const SDL_Event& e) {
             // Keys released while another window had the focus never arrive.
             for (size_t k = 0; k < keys_.size(); ++k)
                 if (keys_[k] & kHeld) QueueKey(SDL_Scancode(k), false);
+            pendingFocusLost_ = true;
         }
         return false;
     default:
@@ -134,6 +135,8 @@ void Input::BeginFrame() {
 void Input::Latch(float realDelta) {
     // Keys: a press and release in the same frame still report both edges.
     anyKeyDown_ = false;
+    focusLost_ = pendingFocusLost_;
+    pendingFocusLost_ = false;
     for (auto& k : keys_) k &= std::uint8_t(~(kDown | kUp));
     for (auto [key, down] : keyQueue_) {
         auto& k = keys_[size_t(key)];

@@ -67,6 +67,10 @@ public:
     bool GetKeyUp(SDL_Scancode key) const;    // released this frame
     bool anyKeyDown() const { return anyKeyDown_; }
 
+    // --- Window focus ------------------------------------------------------------
+    // The window lost the keyboard focus since the last frame (true for one frame).
+    bool focusLost() const { return focusLost_; }
+
     // Unknown names read 0 (overrides may still define them).
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
@@ -133,6 +137,7 @@ private:
     std::array<std::uint8_t, SDL_NUM_SCANCODES> keys_{};
     std::vector<std::pair<SDL_Scancode, bool>> keyQueue_;
     bool anyKeyDown_ = false;
+    bool focusLost_ = false, pendingFocusLost_ = false;
 
     std::array<std::uint8_t, 3> mouseButtons_{};
     std::vector<std::pair<int, bool>> mouseQueue_;

@@ -109,6 +109,7 @@ TEST(SaveKeys, CatalogueKeepsTheStoredNamesAndTypes) {
         {"RealtimeShadows", KeyType::Int, KeyForm::Plain},
         {"FpsTarget", KeyType::Int, KeyForm::Plain},
         {"WorldQuality", KeyType::Int, KeyForm::Plain},
+        {"FullScreen", KeyType::Int, KeyForm::Plain},
     };
     ASSERT_EQ(std::size(keys::kCatalogue), std::size(pinned));
     std::set<std::string_view> stems;
@@ -239,6 +240,7 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     EXPECT_FALSE(keys::MusicOff(store));
     EXPECT_FALSE(keys::SoundEffectsOff(store));
     EXPECT_EQ(keys::FrameRateTarget(store), 30);
+    EXPECT_FALSE(keys::FullScreen(store));
     EXPECT_EQ(keys::FuelCapacity(1, store), 0.0f);
     EXPECT_EQ(keys::RewardBonusPercent(1, store), 0);
 
@@ -262,6 +264,8 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     EXPECT_EQ(keys::FrameRateTarget(store), 60);
     store.SetInt("FpsTarget", 2); // not a choice the options make: the target stays
     EXPECT_EQ(keys::FrameRateTarget(store), 0);
+    keys::SetFullScreen(true, store);
+    EXPECT_EQ(store.GetInt("FullScreen"), 1);
     EXPECT_EQ(keys::FuelCapacity(1, store), 40.5f);
     EXPECT_EQ(keys::RewardBonusPercent(1, store), 30);
     EXPECT_EQ(keys::VinilTopColor(1, store), 102);

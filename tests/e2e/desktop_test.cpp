@@ -76,3 +76,34 @@ TEST_F(Desktop, WithoutVsyncTheFrameCapHoldsInMenusAndRaces) {
         EXPECT_LE(frames, 2 * c.target * 5 / 4 + 2);
     }
 }
+
+// Escape pauses a running race and resumes it from the pause menu; a lost
+// window focus pauses as well (the race clock must not run on unseen).
+TEST_F(Desktop, EscapeAndALostFocusPauseARace) {
+    GameRun r = Crestline("Forest1", {"wait 4", "key Escape", "status", "key Escape", "status", "focus lost", "status",
+                                      "focus gained", "wait 1", "status", "click PauseResume", "status"},
+                          "--headless");
+    ASSERT_EQ(r.status, 0) << r.text;
+    static const std::regex scale(R"("timeScale": ([0-9.]+))");
+    std::vector<float> scales;
+    for (auto it = std::sregex_iterator(r.text.begin(), r.text.end(), scale); it != std::sregex_iterator(); ++it)
+        scales.push_back(std::stof((*it)[1]));
+    const std::vector<float> expected = {0.0f, 1.0f, 0.0f, 0.0f, 1.0f};
+    EXPECT_EQ(scales, expected) << r.text << "\nEscape pauses, Escape resumes, a lost focus pauses until resumed";
+}
+
+// F12 writes a screenshot into the profile; F11 and Alt+Enter flip the stored
+// full-screen choice (a window the next start opens the same way).
+TEST_F(Desktop, F12SavesAScreenshotAndF11TogglesFullScreen) {
+    GameRun r = Crestline("MainMenu", {"key F12", "key F11", "prefs get FullScreen", "key Alt+Return",
+                                       "prefs get FullScreen"},
+                          "--headless");
+    ASSERT_EQ(r.status, 0) << r.text;
+    EXPECT_NE(r.text.find("FullScreen=1\n"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("FullScreen=0\n"), std::string::npos) << r.text;
+    int shots = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(profile / "screenshots", ec))
+        if (entry.path().extension() == ".png" && entry.file_size() > 1000) ++shots;
+    EXPECT_EQ(shots, 1) << r.text;
+}
