@@ -1,9 +1,12 @@
 #include "app/Automation.h"
 
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+#include <SDL_joystick.h>
 #include <SDL_keyboard.h>
 #include <SDL_timer.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +38,12 @@ bool ParseSeconds(const std::string& text, float& out) {
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out >= 0.0f;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 std::string JsonEscape(const std::string& s) {
@@ -138,6 +147,58 @@ std::string Automation::Status() {
     if (const auto* replay = w.FindObjectOfType<game::ReplaySystem>(); replay && replay->Playing && replay->Ghost)
         s += ", \"ghost\": {\"x\": " + Number(replay->Ghost->transform().position().x) + "}";
     return s + "}";
+}
+
+// A game controller made in software (SDL's virtual joystick with the standard
+// controller layout), plugged in and out like a real one: the hot-plug, the
+// driving and the menus see it as they would see a pad on a cable.
+bool Automation::Gamepad(const std::vector<std::string>& w, std::string& error) {
+    const std::string usage = "usage: gamepad attach|detach | gamepad axis NAME VALUE | gamepad press|release BUTTON";
+    if (w.size() < 2) return error = usage, false;
+    if (w[1] == "attach") {
+        if (pad_) return error = "gamepad: already attached", false;
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1u;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1u;
+        desc.name = "Crestline virtual pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        if (index < 0 || !(pad_ = SDL_JoystickOpen(index))) return error = std::string("gamepad: ") + SDL_GetError(), false;
+        // Triggers rest at their low end.
+        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
+        SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+        return RunFrames(1, error);
+    }
+    if (!pad_) return error = "gamepad: none attached", false;
+    if (w[1] == "detach") {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(pad_);
+        SDL_JoystickClose(pad_);
+        pad_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        return RunFrames(1, error);
+    }
+    if (w[1] == "axis" && w.size() == 4) {
+        const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(w[2].c_str());
+        float v = 0.0f;
+        if (axis == SDL_CONTROLLER_AXIS_INVALID) return error = "gamepad: no axis '" + w[2] + "'", false;
+        if (!ParseFloat(w[3], v) || v < -1.0f || v > 1.0f) return error = "gamepad: axis value -1..1", false;
+        // Triggers run 0..1 for the game; on the wire they span the whole range.
+        const bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        const float wire = trigger ? v * 2.0f - 1.0f : v;
+        SDL_JoystickSetVirtualAxis(pad_, axis, Sint16(std::lround(std::clamp(wire, -1.0f, 1.0f) * 32767.0f)));
+        return RunFrames(1, error);
+    }
+    if ((w[1] == "press" || w[1] == "release") && w.size() == 3) {
+        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(w[2].c_str());
+        if (button == SDL_CONTROLLER_BUTTON_INVALID) return error = "gamepad: no button '" + w[2] + "'", false;
+        SDL_JoystickSetVirtualButton(pad_, button, w[1] == "press" ? SDL_PRESSED : SDL_RELEASED);
+        return RunFrames(1, error);
+    }
+    return error = usage, false;
 }
 
 bool Automation::Execute(const std::string& line, std::string& error) {
@@ -274,6 +335,7 @@ bool Automation::Execute(const std::string& line, std::string& error) {
         if (SDL_PushEvent(&e) < 0) return error = std::string("key: ") + SDL_GetError(), false;
         return RunFrames(1, error);
     }
+    if (cmd == "gamepad") return Gamepad(w, error);
     if (cmd == "focus") {
         if (w.size() != 2 || (w[1] != "lost" && w[1] != "gained")) return error = "usage: focus lost|gained", false;
         SDL_Event e{};

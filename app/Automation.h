@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+struct _SDL_Joystick;
+typedef struct _SDL_Joystick SDL_Joystick;
+
 namespace app {
 
 class Game;
@@ -24,7 +27,10 @@ private:
     bool RunUntil(Done done, float seconds, const std::string& what, std::string& error);
     std::string Status();
 
+    bool Gamepad(const std::vector<std::string>& words, std::string& error);
+
     Game& game_;
+    SDL_Joystick* pad_ = nullptr; // the virtual controller of `gamepad attach`
 };
 
 } // namespace app

@@ -80,7 +80,7 @@ bool Game::Start(const Options& options, std::string& error) {
         setenv("ALSOFT_DRIVERS", "null", 1);
         setenv("CRESTLINE_NO_AUDIO", "1", 1);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();
         return false;
     }

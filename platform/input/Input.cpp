@@ -5,12 +5,19 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/math/Mathf.h"
 
 namespace eng {
 
 namespace {
+float DeadZone(float v, float zone) {
+    if (v > -zone && v < zone) return 0.0f;
+    // Rescaled so the value starts from 0 at the edge of the zone.
+    return (v - (v > 0.0f ? zone : -zone)) / (1.0f - zone);
+}
+
 int MouseButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 0;
@@ -54,6 +61,8 @@ bool Input::HandleEvent(const SDL_Event& e) {
         if (e.motion.state & SDL_BUTTON_LMASK) pointerQueue_.push_back({Queued::Kind::Move, kMouseId, pendingMouse_, true});
         return true;
     case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID) lastDevice_ = InputDevice::Pointer;
+        [[fallthrough]];
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) return true;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -73,6 +82,8 @@ bool Input::HandleEvent(const SDL_Event& e) {
         return true;
     }
     case SDL_FINGERDOWN:
+        lastDevice_ = InputDevice::Pointer;
+        [[fallthrough]];
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;  // the mouse already came as the mouse
@@ -87,6 +98,25 @@ bool Input::HandleEvent(const SDL_Event& e) {
             std::erase_if(fingerIds_, [&](const auto& m) { return m.first == std::int64_t(e.tfinger.fingerId); });
         return true;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenPad(e.cdevice.which);
+        return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        ClosePad(e.cdevice.which);
+        return true;
+    case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX) {
+            const float v = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+            padAxes_[e.caxis.axis] = v;
+            const bool trigger = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+            if (std::abs(v) > (trigger ? kTriggerDeadZone : kStickDeadZone)) lastDevice_ = InputDevice::Gamepad;
+        }
+        return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.button < SDL_CONTROLLER_BUTTON_MAX)
+            padQueue_.push_back({e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN});
+        return true;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             windowSize_ = {float(e.window.data1), float(e.window.data2)};
@@ -122,6 +152,7 @@ int Input::FingerIdFor(std::int64_t sdlFinger, bool create) {
 void Input::QueueKey(SDL_Scancode key, bool down) {
     if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) return;
     keyQueue_.push_back({key, down});
+    if (down) lastDevice_ = InputDevice::Keyboard;
 }
 
 void Input::BeginFrame() {
@@ -137,6 +168,17 @@ void Input::Latch(float realDelta) {
     anyKeyDown_ = false;
     focusLost_ = pendingFocusLost_;
     pendingFocusLost_ = false;
+    for (auto& b : padButtons_) b &= std::uint8_t(~(kDown | kUp));
+    for (auto [b, down] : padQueue_) {
+        auto& s = padButtons_[size_t(b)];
+        if (down && !(s & kHeld)) {
+            s |= kHeld | kDown;
+            lastDevice_ = InputDevice::Gamepad;
+        } else if (!down && (s & kHeld)) {
+            s = std::uint8_t((s & ~kHeld) | kUp);
+        }
+    }
+    padQueue_.clear();
     for (auto& k : keys_) k &= std::uint8_t(~(kDown | kUp));
     for (auto [key, down] : keyQueue_) {
         auto& k = keys_[size_t(key)];
@@ -248,9 +290,68 @@ int Input::AxisIndex(std::string_view name) {
 
 float Input::RawAxis(int axis) const {
     auto held = [this](SDL_Scancode a, SDL_Scancode b) { return GetKey(a) || GetKey(b) ? 1.0f : 0.0f; };
-    if (axis == 0)
-        return held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
-    return held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+    float keys = axis == 0 ? held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S)
+                           : held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+    if (keys != 0.0f || pads_.empty()) return keys;
+    return axis == 0 ? PadVertical() : PadHorizontal();
+}
+
+float Input::PadVertical() const {
+    const float triggers = DeadZone(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), kTriggerDeadZone) -
+                           DeadZone(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), kTriggerDeadZone);
+    if (triggers != 0.0f) return triggers;
+    return -DeadZone(PadAxis(SDL_CONTROLLER_AXIS_LEFTY), kStickDeadZone);
+}
+
+float Input::PadHorizontal() const {
+    const float shoulders = (GetPadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) ? 1.0f : 0.0f) -
+                            (GetPadButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER) ? 1.0f : 0.0f);
+    if (shoulders != 0.0f) return shoulders;
+    return DeadZone(PadAxis(SDL_CONTROLLER_AXIS_LEFTX), kStickDeadZone);
+}
+
+bool Input::GetPadButton(SDL_GameControllerButton b) const {
+    return b >= 0 && b < SDL_CONTROLLER_BUTTON_MAX && (padButtons_[size_t(b)] & kHeld);
+}
+bool Input::GetPadButtonDown(SDL_GameControllerButton b) const {
+    return b >= 0 && b < SDL_CONTROLLER_BUTTON_MAX && (padButtons_[size_t(b)] & kDown);
+}
+float Input::PadAxis(SDL_GameControllerAxis a) const {
+    return a >= 0 && a < SDL_CONTROLLER_AXIS_MAX ? padAxes_[size_t(a)] : 0.0f;
+}
+
+void Input::OpenPad(int deviceIndex) {
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+        Log::Warning(std::string("game controller not opened: ") + SDL_GetError());
+        return;
+    }
+    const std::int32_t instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    for (const Pad& p : pads_)
+        if (p.instance == instance) {
+            SDL_GameControllerClose(c); // already open: SDL reported it twice
+            return;
+        }
+    pads_.push_back({c, instance});
+    const char* name = SDL_GameControllerName(c);
+    Log::Info(std::string("game controller connected: ") + (name ? name : "?"));
+}
+
+void Input::ClosePad(std::int32_t instance) {
+    auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.instance == instance; });
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->controller);
+    pads_.erase(it);
+    Log::Info("game controller disconnected");
+    if (!pads_.empty()) return;
+    // Pulled out mid-press: nothing stays held.
+    padAxes_.fill(0.0f);
+    for (auto& b : padButtons_)
+        if (b & kHeld) b = kUp;
+}
+
+Input::~Input() {
+    for (const Pad& p : pads_) SDL_GameControllerClose(p.controller);
 }
 
 const Input::Override* Input::FindOverride(std::string_view name) const {
@@ -295,7 +396,10 @@ const Pointer* Input::FindPointer(int id) const {
     return nullptr;
 }
 
-void Input::InjectPointerDown(int id, Vec2 pos) { pointerQueue_.push_back({Queued::Kind::Down, id, pos, id == kMouseId}); }
+void Input::InjectPointerDown(int id, Vec2 pos) {
+    pointerQueue_.push_back({Queued::Kind::Down, id, pos, id == kMouseId});
+    lastDevice_ = InputDevice::Pointer;
+}
 void Input::InjectPointerMove(int id, Vec2 pos) { pointerQueue_.push_back({Queued::Kind::Move, id, pos, id == kMouseId}); }
 void Input::InjectPointerUp(int id, Vec2 pos) { pointerQueue_.push_back({Queued::Kind::Up, id, pos, id == kMouseId}); }
 void Input::InjectKey(SDL_Scancode key, bool down) { QueueKey(key, down); }
@@ -319,6 +423,9 @@ void Input::Reset() {
     overrides_.clear();
     anyKeyDown_ = false;
     wheel_ = pendingWheel_ = 0.0f;
+    padAxes_.fill(0.0f);
+    padButtons_.fill(0);
+    padQueue_.clear();
 }
 
 } // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
 #include <array>
@@ -33,7 +34,11 @@ struct TextEdit {
     std::string text;  // UTF-8, for Kind::Text
 };
 
-// Keyboard, mouse and multi-touch state of the current frame. The app feeds it
+// The kind of device the player used last, for what the screen shows (the
+// on-screen pedals, the names of keys or buttons in tips).
+enum class InputDevice : std::uint8_t { Keyboard, Pointer, Gamepad };
+
+// Keyboard, mouse, multi-touch and game-controller state of the current frame. The app feeds it
 // every SDL event with HandleEvent between frames; the events take effect when
 // the next frame begins (Latch), so "went down this frame" is true for exactly
 // one frame even when press and release arrive together. Automation injects
@@ -43,6 +48,11 @@ struct TextEdit {
 // GetAxisRaw gives -1, 0 or 1; GetAxis moves toward the raw value at
 // kAxisSensitivity units per real second, falls back to 0 at kAxisGravity, and
 // snaps to 0 first when the direction reverses. An override replaces both.
+// Where the keys rest, a game controller drives the same axes: the triggers
+// (right minus left) or the left stick's vertical for "Vertical", the left
+// stick's horizontal or the shoulder buttons for "Horizontal". Controllers are
+// opened as they are plugged in (SDL reports the ones present at start the
+// same way) and closed when pulled out; any of them drives.
 class Input : public EngineSystem {
 public:
     static constexpr int kMouseId = -1;
@@ -66,6 +76,16 @@ public:
     bool GetKeyDown(SDL_Scancode key) const;  // pressed this frame
     bool GetKeyUp(SDL_Scancode key) const;    // released this frame
     bool anyKeyDown() const { return anyKeyDown_; }
+
+    // --- Game controllers --------------------------------------------------------
+    static constexpr float kStickDeadZone = 0.25f;
+    static constexpr float kTriggerDeadZone = 0.1f;
+    int gamepadCount() const { return int(pads_.size()); }
+    bool GetPadButton(SDL_GameControllerButton button) const;
+    bool GetPadButtonDown(SDL_GameControllerButton button) const;
+    // Sticks -1..1 (down and right positive, as SDL gives them), triggers 0..1.
+    float PadAxis(SDL_GameControllerAxis axis) const;
+    InputDevice lastDevice() const { return lastDevice_; }
 
     // --- Window focus ------------------------------------------------------------
     // The window lost the keyboard focus since the last frame (true for one frame).
@@ -112,7 +132,17 @@ public:
     // Forgets held keys, pointers and overrides (focus loss, scene tools).
     void Reset();
 
+    ~Input() override;
+
 private:
+    struct Pad {
+        SDL_GameController* controller;
+        std::int32_t instance;
+    };
+    void OpenPad(int deviceIndex);
+    void ClosePad(std::int32_t instance);
+    float PadVertical() const;
+    float PadHorizontal() const;
     struct Queued {
         enum class Kind : std::uint8_t { Down, Move, Up, Cancel } kind;
         int id;
@@ -138,6 +168,12 @@ private:
     std::vector<std::pair<SDL_Scancode, bool>> keyQueue_;
     bool anyKeyDown_ = false;
     bool focusLost_ = false, pendingFocusLost_ = false;
+    InputDevice lastDevice_ = InputDevice::Keyboard;
+
+    std::vector<Pad> pads_;
+    std::array<float, SDL_CONTROLLER_AXIS_MAX> padAxes_{};
+    std::array<std::uint8_t, SDL_CONTROLLER_BUTTON_MAX> padButtons_{};
+    std::vector<std::pair<int, bool>> padQueue_;
 
     std::array<std::uint8_t, 3> mouseButtons_{};
     std::vector<std::pair<int, bool>> mouseQueue_;

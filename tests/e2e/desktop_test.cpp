@@ -107,3 +107,25 @@ TEST_F(Desktop, F12SavesAScreenshotAndF11TogglesFullScreen) {
         if (entry.path().extension() == ".png" && entry.file_size() > 1000) ++shots;
     EXPECT_EQ(shots, 1) << r.text;
 }
+
+// A game controller plugged in during a race reverses the standing car with
+// its left trigger and drives forward with the right one; pulled out and
+// plugged in again, it drives again (hot-plugging both ways).
+TEST_F(Desktop, AGameControllerDrivesTheCarAndCanBeReplugged) {
+    GameRun r = Crestline("Forest1", {"wait 3.5", "gamepad attach", "status", "gamepad axis lefttrigger 1", "wait 1.5",
+                                      "status", "gamepad axis lefttrigger 0", "gamepad detach", "wait 1", "status",
+                                      "gamepad attach", "gamepad axis righttrigger 1", "wait 5", "status"},
+                          "--headless");
+    ASSERT_EQ(r.status, 0) << r.text;
+    static const std::regex carX(R"("x": (-?[0-9.]+))");
+    std::vector<float> x;
+    for (auto it = std::sregex_iterator(r.text.begin(), r.text.end(), carX); it != std::sregex_iterator(); ++it)
+        x.push_back(std::stof((*it)[1]));
+    ASSERT_EQ(x.size(), 4u) << r.text;
+    EXPECT_LT(x[1] - x[0], -2.0f) << "the left trigger reverses a standing car";
+    EXPECT_GT(x[3] - x[2], 5.0f) << "the right trigger of a controller plugged in again is gas";
+    std::size_t connected = 0;
+    for (std::size_t at = 0; (at = r.text.find("game controller connected", at)) != std::string::npos; ++at) ++connected;
+    EXPECT_EQ(connected, 2u) << r.text;
+    EXPECT_NE(r.text.find("game controller disconnected"), std::string::npos) << r.text;
+}
