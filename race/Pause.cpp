@@ -9,6 +9,7 @@
 #include "race/RaceLinks.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UISystem.h"
 #include "progression/SceneExit.h"
 #include "progression/EndLevelLoong.h"
 
@@ -44,6 +45,9 @@ void Pause::Start() {
 bool Pause::CanPause() const { return !PauseOn && PauseButton && PauseButton->activeInHierarchy(); }
 
 void Pause::Update() {
+    // The arrow keys drive while the race runs; in the pause menu and on the
+    // end screens they move the menu focus.
+    if (CanPause()) gameObject().world().System<eng::UISystem>().HoldKeyNavigation();
     const eng::Input& input = gameObject().world().System<eng::Input>();
     if (input.focusLost() && CanPause()) Paused();
     if (!input.GetKeyDown(SDL_SCANCODE_ESCAPE)) return;

@@ -3,6 +3,7 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UISystem.h"
 #include "tutorial/TutorialCar.h"
 #include "tutorial/TutorialPilot.h"
 #include "vehicle/CarAudioILH.h"
@@ -31,6 +32,10 @@ void TutorialTouch::Start() {
 void TutorialTouch::Update() {
     if (!TC) FindCar();
     ReadKeyboard();
+    // The arrow keys drive while the tutorial runs; a tip stops the game and
+    // gives them back to its buttons.
+    eng::World& world = gameObject().world();
+    if (world.time().timeScale > 0.0f) world.System<eng::UISystem>().HoldKeyNavigation();
 }
 
 void TutorialTouch::ReadKeyboard() {

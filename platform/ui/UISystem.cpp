@@ -518,10 +518,105 @@ bool UISystem::Press(GameObject& object, std::string& error) {
     return true;
 }
 
+void UISystem::HoldKeyNavigation() {
+    if (!World::HasCurrent()) return;
+    navigationHeld_ = World::Current().time().frameCount;
+    keyFocus_ = nullptr;
+}
+
+bool UISystem::keyNavigation() const {
+    return !World::HasCurrent() || navigationHeld_ < World::Current().time().frameCount - 1;
+}
+
+int UISystem::NodeOf(const GameObject* object) const {
+    if (!object) return -1;
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (nodes_[i].object == object) return int(i);
+    return -1;
+}
+
+Selectable* UISystem::Focusable(size_t node) {
+    GameObject& object = *nodes_[node].object;
+    Selectable* s = nullptr;
+    if (Button* b = object.GetComponent<Button>()) {
+        // A hold control (the pedals): pressed from the keys it would let go at once.
+        if (b->onClick.empty() && !(b->onDown.empty() && b->onUp.empty())) return nullptr;
+        s = b;
+    } else {
+        s = object.GetComponent<Toggle>();
+    }
+    if (!s || !nodes_[node].interactable || nodes_[node].alpha <= 0.0f) return nullptr;
+    std::string why;
+    Selectable* usable = nullptr;
+    if (!Usable(object, usable, why) || usable != s || !Reachable(object, *s, why)) return nullptr;
+    return s;
+}
+
+void UISystem::Navigate(Input&, Vec2 dir) {
+    Layout();
+    const int from = NodeOf(keyFocus_.get());
+    const bool fromUsable = from >= 0 && Focusable(size_t(from));
+    // Compare in output pixels: canvases may scale differently.
+    auto centreOf = [&](size_t i) { return nodes_[i].rect.Center() * canvases_[size_t(nodes_[i].canvas)].scale; };
+    int best = -1;
+    float bestScore = 0.0f;
+    if (!fromUsable) {
+        // The first move picks the control nearest the middle of the screen:
+        // on most screens the main one (Play, the dialog's answer).
+        const Vec2 middle = outputSize() * 0.5f;
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (!Focusable(i)) continue;
+            const Vec2 d = centreOf(i) - middle;
+            const float score = d.x * d.x + d.y * d.y;
+            if (best < 0 || score < bestScore) best = int(i), bestScore = score;
+        }
+    } else {
+        const Vec2 at = centreOf(size_t(from));
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (int(i) == from || !Focusable(i)) continue;
+            const Vec2 d = centreOf(i) - at;
+            const float along = d.x * dir.x + d.y * dir.y;
+            if (along <= 1.0f) continue;
+            const float across = std::abs(d.x * dir.y - d.y * dir.x);
+            // Straight ahead beats diagonal: a row's neighbour before the row below.
+            const float score = along + 2.5f * across;
+            if (best < 0 || score < bestScore) best = int(i), bestScore = score;
+        }
+    }
+    if (best >= 0) keyFocus_ = nodes_[size_t(best)].object;
+}
+
 void UISystem::PressByKeys(Input& in) {
-    const bool submit =
-        in.GetKeyDown(SDL_SCANCODE_RETURN) || in.GetKeyDown(SDL_SCANCODE_KP_ENTER) || in.GetKeyDown(SDL_SCANCODE_SPACE);
-    const bool cancel = in.GetKeyDown(SDL_SCANCODE_ESCAPE);
+    if (keyNavigation()) {
+        Vec2 dir{};
+        if (in.GetKeyDown(SDL_SCANCODE_UP) || in.GetPadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_UP)) dir = {0.0f, -1.0f};
+        if (in.GetKeyDown(SDL_SCANCODE_DOWN) || in.GetPadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) dir = {0.0f, 1.0f};
+        if (in.GetKeyDown(SDL_SCANCODE_LEFT) || in.GetPadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) dir = {-1.0f, 0.0f};
+        if (in.GetKeyDown(SDL_SCANCODE_RIGHT) || in.GetPadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) dir = {1.0f, 0.0f};
+        // The stick moves one step per push, like a d-pad press.
+        const Vec2 stick{in.PadAxis(SDL_CONTROLLER_AXIS_LEFTX), in.PadAxis(SDL_CONTROLLER_AXIS_LEFTY)};
+        const Vec2 pushed{stick.x > 0.6f ? 1.0f : stick.x < -0.6f ? -1.0f : 0.0f,
+                          stick.y > 0.6f ? 1.0f : stick.y < -0.6f ? -1.0f : 0.0f};
+        if (pushed.x != stickHeld_.x && pushed.x != 0.0f) dir = {pushed.x, 0.0f};
+        else if (pushed.y != stickHeld_.y && pushed.y != 0.0f) dir = {0.0f, pushed.y};
+        stickHeld_ = pushed;
+        // Arrow keys edit a text field being typed in; they do not move the focus.
+        if ((dir.x != 0.0f || dir.y != 0.0f) && !focused_) Navigate(in, dir);
+        if (keyFocus_ && (in.GetKeyDown(SDL_SCANCODE_RETURN) || in.GetKeyDown(SDL_SCANCODE_KP_ENTER) ||
+                          in.GetKeyDown(SDL_SCANCODE_SPACE) || in.GetPadButtonDown(SDL_CONTROLLER_BUTTON_A)) &&
+            !focused_) {
+            Layout();
+            const int n = NodeOf(keyFocus_.get());
+            if (Selectable* s = n >= 0 ? Focusable(size_t(n)) : nullptr) {
+                ClickNow(*keyFocus_.get(), *s);
+                return;
+            }
+            keyFocus_ = nullptr; // it went away; the keys fall back to the dialog's own button
+        }
+    }
+    const bool submit = in.GetKeyDown(SDL_SCANCODE_RETURN) || in.GetKeyDown(SDL_SCANCODE_KP_ENTER) ||
+                        in.GetKeyDown(SDL_SCANCODE_SPACE) || in.GetPadButtonDown(SDL_CONTROLLER_BUTTON_A);
+    const bool cancel = in.GetKeyDown(SDL_SCANCODE_ESCAPE) || in.GetPadButtonDown(SDL_CONTROLLER_BUTTON_B);
     // A text field being edited takes its own keys (Enter ends the edit).
     if ((!submit && !cancel) || focused_) return;
     Layout();
@@ -621,6 +716,15 @@ void UISystem::Draw(RenderDevice& device) {
         }
         flushAfter(int(slot.last));
         setClip(false, {});
+        // The keyboard focus, over everything of its canvas.
+        const int f = keyNavigation() ? NodeOf(keyFocus_.get()) : -1;
+        if (f >= int(slot.first) && f < int(slot.last) && nodes_[size_t(f)].alpha > 0.0f) {
+            const Node& n = nodes_[size_t(f)];
+            const float pad = 5.0f;
+            const Rect ring{n.rect.x - pad, n.rect.y - pad, n.rect.w + 2 * pad, n.rect.h + 2 * pad};
+            ui.DrawRectOutline(ring, Color(0, 0, 0, 160), 8.0f);
+            ui.DrawRectOutline(ring, kFocusColor, 4.0f);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/EngineSystem.h"
 #include "platform/ObjectRef.h"
+#include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vec.h"
 
@@ -83,6 +84,21 @@ public:
     // otherwise false with the reason.
     bool ReachableAtCentre(GameObject& object, const PointerHandler& control, std::string& error);
 
+    // --- Keyboard and game-controller focus --------------------------------------
+    // The arrow keys (or a controller's d-pad and left stick) move a visible
+    // focus between the buttons and toggles a pointer could press; Enter,
+    // Space or the controller's A press the focused one. The focus lands only
+    // on shown, interactable, uncovered controls, and lets go of one that stops
+    // being so. Hold controls (pedals) are left out. Escape or B press the
+    // top-most cancel button (Button::cancelKey).
+    GameObject* keyFocus() const { return keyFocus_.get(); }
+    // The arrow keys drive this frame (a race running): until a frame passes
+    // without this call, no focus moves or shows. Asked anew every frame, so a
+    // scene that does not drive gets its menus back by itself.
+    void HoldKeyNavigation();
+    bool keyNavigation() const;
+    static constexpr Color kFocusColor = Color(255, 214, 64);
+
     // --- For the controls ---------------------------------------------------------
     InputField* focused() const { return focused_; }
     void Focus(InputField* field);
@@ -111,6 +127,10 @@ private:
     void ClickNow(GameObject& object, class Selectable& control);
     bool Reachable(GameObject& object, const PointerHandler& control, std::string& error) const;
     void PressByKeys(Input& input);
+    // The node's control if the focus may rest on it.
+    Selectable* Focusable(size_t node);
+    void Navigate(Input& input, Vec2 direction);
+    int NodeOf(const GameObject* object) const;
 
     std::vector<CanvasSlot> canvases_;
     std::vector<Node> nodes_;
@@ -118,6 +138,9 @@ private:
     std::vector<PointerHandler*> automationPressed_;
     PointerHandler* hovered_ = nullptr;
     InputField* focused_ = nullptr;
+    ObjectRef keyFocus_;
+    long long navigationHeld_ = -2; // the last frame that held the navigation off
+    Vec2 stickHeld_{}; // the left stick's direction already acted on
     unsigned long long canvasCounter_ = 0;
 
     RenderDevice* device_ = nullptr;

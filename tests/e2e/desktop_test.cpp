@@ -129,3 +129,13 @@ TEST_F(Desktop, AGameControllerDrivesTheCarAndCanBeReplugged) {
     EXPECT_EQ(connected, 2u) << r.text;
     EXPECT_NE(r.text.find("game controller disconnected"), std::string::npos) << r.text;
 }
+
+// A game controller works the menus: the d-pad puts the focus on the
+// garage's main button and A presses it, opening the map.
+TEST_F(Desktop, AGameControllerPressesAMenuButton) {
+    GameRun r = Crestline("MainMenu", {"prefs set FirstStart int 1", "load MainMenu", "wait 1", "gamepad attach",
+                                       "gamepad press dpdown", "gamepad release dpdown", "gamepad press a",
+                                       "gamepad release a", "waitactive MapPanel 2"},
+                          "--headless");
+    EXPECT_EQ(r.status, 0) << r.text;
+}
