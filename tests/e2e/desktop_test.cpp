@@ -139,3 +139,12 @@ TEST_F(Desktop, AGameControllerPressesAMenuButton) {
                           "--headless");
     EXPECT_EQ(r.status, 0) << r.text;
 }
+
+// Escape goes back in the menus: from the map to the garage (whose start
+// button is pressable again only once the map has closed).
+TEST_F(Desktop, EscapeGoesBackFromTheMap) {
+    GameRun r = Crestline("MainMenu", {"prefs set FirstStart int 1", "load MainMenu", "wait 1", "click StartButton",
+                                       "waitactive MapPanel 2", "key Escape", "wait 0.5", "click StartButton"},
+                          "--headless");
+    EXPECT_EQ(r.status, 0) << r.text;
+}
