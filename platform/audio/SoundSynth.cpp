@@ -680,6 +680,9 @@ SoundSynth::ClipTable SoundSynth::DeferredDefaultClips() {
         {"Wind", Samples(6.0f), &Wind},
         {"Waterfall", Samples(4.0f), &Waterfall},
         {"GarageMusic", kGarageBeat * 4 * kGarageBars, &GarageMusic},
+        {"CarEngineIdle", 1000 * 44, &CarEngineIdle},
+        {"CarEngineLow", 400 * 110, &CarEngineLow},
+        {"CarEngineHigh", 250 * 176, &CarEngineHigh},
     };
     ClipTable t;
     for (const Recipe& r : recipes) {
