@@ -352,6 +352,7 @@ bool Automation::Execute(const std::string& line, std::string& error) {
             return false;
         }
         auto& ui = world.System<eng::UISystem>();
+        world.System<eng::Input>().SetLastDevice(eng::InputDevice::Pointer);
         bool ok = cmd == "click"        ? ui.Click(*target, error)
                   : cmd == "clickforce" ? ui.ClickForce(*target, error)
                   : cmd == "press"      ? ui.Press(*target, error)

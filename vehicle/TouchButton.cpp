@@ -2,6 +2,9 @@
 
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
+#include "vehicle/DrivingAxes.h"
 #include "platform/ui/UIImage.h"
 #include "vehicle/LongLevelFinishFlags.h"
 #include "vehicle/RaceFinishFlags.h"
@@ -22,9 +25,34 @@ void TouchButton::FindCar() {
         if (eng::GameObject* end = world.Find("EndOfGame")) EG = end->GetComponent<RaceFinishFlags>();
 }
 
+namespace {
+bool PointerInUse(const eng::World& world) {
+    const auto* input = world.FindSystem<eng::Input>();
+    return input && input->lastDevice() == eng::InputDevice::Pointer;
+}
+} // namespace
+
 void TouchButton::Start() {
     LoongLevel = gameObject().world().FindObjectOfType<LongLevelFinishFlags>() != nullptr;
     FindCar();
+    ShowPedals(false);
+}
+
+void TouchButton::ShowPedals(bool shown) {
+    PedalsShown = shown;
+    for (const eng::ObjectRef& ref : PedalObjects) {
+        eng::GameObject* o = ref.get();
+        if (!o) continue;
+        auto* group = o->GetComponent<eng::CanvasGroup>();
+        if (!group) group = &o->AddComponent<eng::CanvasGroup>();
+        group->alpha = shown ? 1.0f : HiddenAlpha;
+    }
+}
+
+void TouchButton::Update() {
+    // Keys or a controller driving: the pedals step back.
+    if (!PedalsShown || PointerInUse(gameObject().world())) return;
+    if (DrivingAxes::Read("Vertical") != 0.0f || DrivingAxes::Read("Horizontal") != 0.0f) ShowPedals(false);
 }
 
 void TouchButton::FixedUpdate() {
@@ -39,6 +67,7 @@ void TouchButton::Pedal(float value, int work, eng::UIImage* button) {
     }
     if (m2D) m2D->Gass = m2D->ButtonGass = value;
     EngineWork = value != 0.0f ? work : 0;
+    if (value != 0.0f && !PedalsShown && PointerInUse(gameObject().world())) ShowPedals(true);
     Show(button, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
 }
 
@@ -47,6 +76,7 @@ void TouchButton::B(float value) { Pedal(value, 2, BrakeButton); }
 
 void TouchButton::Tilting(float value) {
     if (m2D) m2D->Tilt = m2D->ButtonTilt = value;
+    if (value != 0.0f && !PedalsShown && PointerInUse(gameObject().world())) ShowPedals(true);
 }
 
 void TouchButton::EmptyFuel() {
@@ -65,6 +95,9 @@ CREST_COMPONENT(TouchButton) {
     t.Field("GassButtonPressed", &TouchButton::GassButtonPressed);
     t.Field("GassButtonNotPressed", &TouchButton::GassButtonNotPressed);
     t.Field("empty", &TouchButton::empty);
+    t.Field("PedalObjects", &TouchButton::PedalObjects);
+    t.Field("HiddenAlpha", &TouchButton::HiddenAlpha);
+    t.Field("PedalsShown", &TouchButton::PedalsShown);
     t.Op("G", &TouchButton::G);
     t.Op("B", &TouchButton::B);
     t.Op("Tilting", &TouchButton::Tilting);

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 
 namespace eng {
 class UIImage;
@@ -14,7 +16,9 @@ class RaceFinishFlags;
 
 // Receives the on-screen pedals and tilt buttons: writes the car's throttle and
 // tilt, keeps the engine state for the car sound, swaps the pedal pictures, and
-// holds the pedals while the tank is empty.
+// holds the pedals while the tank is empty. On a desktop the pedals and tilt
+// buttons stay faint (`HiddenAlpha`, still there to be touched) until a pointer
+// presses one, and fade back once the keyboard or a controller drives.
 class TouchButton : public eng::Component {
 public:
     RaceFinishFlags* EG = nullptr;
@@ -27,9 +31,14 @@ public:
     bool LoongLevel = false;
     // What the engine is doing (0 idle, 1 gas, 2 brake), for the car sound.
     int EngineWork = 0;
+    std::vector<eng::ObjectRef> PedalObjects; // the pedals and tilt buttons that fade
+    float HiddenAlpha = 0.12f;
+    bool PedalsShown = false;
 
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
+    void ShowPedals(bool shown);
 
     void G(float value);
     void B(float value);

@@ -86,6 +86,8 @@ public:
     // Sticks -1..1 (down and right positive, as SDL gives them), triggers 0..1.
     float PadAxis(SDL_GameControllerAxis axis) const;
     InputDevice lastDevice() const { return lastDevice_; }
+    // Automation pressing controls directly counts as the pointer.
+    void SetLastDevice(InputDevice device) { lastDevice_ = device; }
 
     // --- Window focus ------------------------------------------------------------
     // The window lost the keyboard focus since the last frame (true for one frame).

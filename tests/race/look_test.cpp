@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
+#include "vehicle/TouchButton.h"
 
 using racetest::RaceFixture;
 
@@ -94,6 +95,12 @@ TEST(RaceLook, ControlsAndScreensAtBothSizes) {
         f.clock->StarTimer = true;
         f.clock->timer = 83.5f;
         f.Run(0.25f, 0.25f);
+        // Faint on a desktop until touched.
+        game::TouchButton* pedals = f.world.FindObjectOfType<game::TouchButton>();
+        ASSERT_NE(pedals, nullptr);
+        EXPECT_FALSE(pedals->PedalsShown);
+        EXPECT_FALSE(Near(f.At(f.Shoot(window, "hud_faint_" + size), "Gas"), kGreen));
+        pedals->ShowPedals(true);
         eng::Image hud = f.Shoot(window, "hud_" + size);
         EXPECT_TRUE(Near(f.At(hud, "Gas"), kGreen));
         EXPECT_TRUE(Near(f.At(hud, "Brake"), kGrey));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIImage.h"
+#include "vehicle/DrivingAxes.h"
 #include "vehicle/TouchButton.h"
 #include "vehicle/m2DCarControll.h"
 
@@ -54,4 +57,41 @@ TEST(TouchButton, EmptyTankHoldsThePedalsButNotTheTilt) {
     EXPECT_EQ(p.gas.sprite, p.tb.GassButtonNotPressed);
     p.tb.Tilting(-1.0f);
     EXPECT_EQ(p.car->Tilt, -1.0f);
+}
+
+// On a desktop the pedals stay faint until a pointer presses one, and step
+// back once the keys or a controller drive.
+TEST(TouchButton, PedalsShowAfterAPointerPressAndFadeWhenTheKeysDrive) {
+    Pedals p;
+    static float vertical = 0.0f;
+    game::DrivingAxes::SetReader([](std::string_view axis) { return axis == "Vertical" ? vertical : 0.0f; });
+    p.tb.PedalObjects = {&p.gas.gameObject(), &p.brake.gameObject()};
+    p.tb.ShowPedals(false);
+    auto alpha = [&](eng::UIImage& i) { return i.gameObject().GetComponent<eng::CanvasGroup>()->alpha; };
+    EXPECT_FALSE(p.tb.PedalsShown);
+    EXPECT_FLOAT_EQ(alpha(p.gas), p.tb.HiddenAlpha) << "faint, but there to be touched";
+    auto& input = p.world.System<eng::Input>();
+
+    input.SetLastDevice(eng::InputDevice::Keyboard);
+    p.tb.G(1.0f); // a binding reached by something else than a pointer
+    EXPECT_FALSE(p.tb.PedalsShown);
+    input.SetLastDevice(eng::InputDevice::Pointer);
+    p.tb.B(-1.0f);
+    EXPECT_TRUE(p.tb.PedalsShown);
+    EXPECT_FLOAT_EQ(alpha(p.brake), 1.0f);
+    p.world.Frame(1.0f / 60);
+    EXPECT_TRUE(p.tb.PedalsShown) << "an idle keyboard leaves them";
+
+    for (auto device : {eng::InputDevice::Keyboard, eng::InputDevice::Gamepad}) {
+        input.SetLastDevice(eng::InputDevice::Pointer);
+        p.tb.G(1.0f);
+        ASSERT_TRUE(p.tb.PedalsShown);
+        input.SetLastDevice(device);
+        vertical = 1.0f;
+        p.world.Frame(1.0f / 60);
+        vertical = 0.0f;
+        EXPECT_FALSE(p.tb.PedalsShown);
+        EXPECT_FLOAT_EQ(alpha(p.gas), p.tb.HiddenAlpha);
+    }
+    game::DrivingAxes::SetReader(nullptr);
 }
