@@ -226,6 +226,8 @@ std::string PlayerName(const SaveStore& store) { return store.GetString(kPlayerN
 void SetPlayerName(std::string_view name, SaveStore& store) { store.SetString(kPlayerName.Of(), name); }
 std::string Language(const SaveStore& store) { return store.GetString(kLocalis.Of()); }
 void SetLanguage(std::string_view language, SaveStore& store) { store.SetString(kLocalis.Of(), language); }
+bool SystemLanguageApplied(const SaveStore& store) { return store.GetInt(kSystemLangSet.Of()) != 0; }
+void SetSystemLanguageApplied(SaveStore& store) { store.SetInt(kSystemLangSet.Of(), 1); }
 bool MusicOff(const SaveStore& store) { return store.GetInt(kMusic.Of()) == 1; }
 bool SoundEffectsOff(const SaveStore& store) { return store.GetInt(kSFX.Of()) == 1; }
 

@@ -292,6 +292,8 @@ std::string PlayerName(const SaveStore& store = Prefs());
 void SetPlayerName(std::string_view name, SaveStore& store = Prefs());
 std::string Language(const SaveStore& store = Prefs());
 void SetLanguage(std::string_view language, SaveStore& store = Prefs());
+bool SystemLanguageApplied(const SaveStore& store = Prefs());
+void SetSystemLanguageApplied(SaveStore& store = Prefs());
 bool MusicOff(const SaveStore& store = Prefs());
 bool SoundEffectsOff(const SaveStore& store = Prefs());
 

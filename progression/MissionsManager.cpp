@@ -3,6 +3,7 @@
 #include "core/SaveKeys.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "shell/Localisation.h"
 
 namespace game {
 
@@ -13,8 +14,9 @@ void MissionsManager::Awake() {
 }
 
 void MissionsManager::Start() {
-    // The language is stored as a name; read as an integer it is always 0 (English).
-    CurrentLocalisation = core::Prefs().GetInt(core::keys::kLocalis.Of());
+    // The language is stored as a name: read as an integer it would always be
+    // 0 (English), so it is read as the name and turned into 0 or 1.
+    CurrentLocalisation = Localisation::LocFor(core::keys::Language());
 }
 
 MissionsManager* MissionsManager::Find() {

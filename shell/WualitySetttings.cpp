@@ -28,7 +28,31 @@ void WualitySetttings::Start() {
     core::SaveStore& prefs = core::Prefs();
     if (core::keys::TutorialStage(prefs) == 0 && PlayerNameTutorial) PlayerNameTutorial->SetText(kDefaultName);
     if (core::keys::HasPlayerName(prefs) && PlayerName) PlayerName->SetText(core::keys::PlayerName(prefs));
+    SystemLang = eng::Localization::Instance().DeviceLanguage();
     ApplyStoredLanguage();
+    ChooseFirstLanguage(SystemLang);
+}
+
+void WualitySetttings::ChooseFirstLanguage(const std::string& systemLanguage) {
+    core::SaveStore& prefs = core::Prefs();
+    if (core::keys::SystemLanguageApplied(prefs)) return;
+    // A language stored before (by hand or by an older build) is the player's
+    // choice: the device does not overrule it.
+    if (!core::keys::Language(prefs).empty()) {
+        core::keys::SetSystemLanguageApplied(prefs);
+        return;
+    }
+    eng::Localization& loc = eng::Localization::Instance();
+    std::string chosen = eng::Localization::kFallback;
+    for (const std::string& name : loc.languages())
+        if (name == systemLanguage) {
+            chosen = name;
+            break;
+        }
+    loc.SetLanguage(chosen);
+    core::keys::SetLanguage(chosen, prefs);
+    core::keys::SetSystemLanguageApplied(prefs);
+    eng::Log::Info("first start: language " + chosen + " (device: " + systemLanguage + ")");
 }
 
 void WualitySetttings::ApplyStoredLanguage() {
@@ -91,6 +115,7 @@ void WualitySetttings::ResetRewardCountdowns() {
 
 using game::WualitySetttings;
 CREST_COMPONENT(WualitySetttings) {
+    t.Field("SystemLang", &WualitySetttings::SystemLang);
     t.Field("PlayerName", &WualitySetttings::PlayerName);
     t.Field("PlayerNameOK", &WualitySetttings::PlayerNameOK);
     t.Field("PlayerNameTutorial", &WualitySetttings::PlayerNameTutorial);

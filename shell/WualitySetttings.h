@@ -34,6 +34,14 @@ public:
     // tutorial; the timed rewards are not in the game yet, so this only says so.
     void ResetRewardCountdowns();
 
+    // The device's language by name ("English", "Russian", ...), read at start.
+    std::string SystemLang;
+
+    // Once per profile (until `SystemLangSet`): the device language if the game
+    // has it, else English, made current and stored in `Localis`; a language
+    // already stored stays.
+    static void ChooseFirstLanguage(const std::string& systemLanguage);
+
     // Makes the language stored in `Localis` current (the tutorial, the
     // first scene a player sees, carries this component for it too).
     static void ApplyStoredLanguage();

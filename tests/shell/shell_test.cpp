@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "core/SaveStore.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "core/SaveKeys.h"
+#include "platform/i18n/Localization.h"
+#include "platform/ui/Text.h"
 #include "shell/LoadingScreen.h"
+#include "shell/Localisation.h"
+#include "shell/WualitySetttings.h"
 #include "shell/Logo.h"
 #include "tests/platform/TestScenes.h"
 
@@ -133,4 +141,80 @@ TEST_F(ShellScenes, OneOverlayForTheWholeRun) {
     first->ShowLoading("Tutorial");
     Run(0.5f);
     EXPECT_EQ(world.activeSceneName(), "Tutorial");
+}
+
+// The first start takes the device's language when the game has it, else
+// English, and never looks at the device again.
+TEST(FirstLanguage, DeviceLanguageOnceThenTheStoredOne) {
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    eng::Localization& loc = eng::Localization::Instance();
+    ASSERT_TRUE(loc.Load(std::filesystem::path(CRESTLINE_DATA_DIR) / "lang"));
+    struct Case {
+        const char* device;
+        const char* chosen;
+    };
+    for (const Case c : {Case{"Russian", "Russian"}, {"English", "English"}, {"Klingon", "English"}, {"Unknown", "English"}}) {
+        SCOPED_TRACE(c.device);
+        store.DeleteAll();
+        loc.SetLanguage("English");
+        game::WualitySetttings::ChooseFirstLanguage(c.device);
+        EXPECT_EQ(core::keys::Language(store), c.chosen);
+        EXPECT_EQ(loc.currentLanguage(), c.chosen);
+        EXPECT_TRUE(core::keys::SystemLanguageApplied(store));
+        // A later start on another device (or after the player's own choice) keeps it.
+        game::WualitySetttings::ChooseFirstLanguage(std::string(c.device) == "Russian" ? "English" : "Russian");
+        EXPECT_EQ(core::keys::Language(store), c.chosen);
+    }
+    // A profile that already holds a language keeps it.
+    store.DeleteAll();
+    store.SetString("Localis", "Russian");
+    game::WualitySetttings::ChooseFirstLanguage("English");
+    EXPECT_EQ(core::keys::Language(store), "Russian");
+    EXPECT_TRUE(core::keys::SystemLanguageApplied(store));
+    loc.SetLanguage("English");
+    core::SaveStore::SetCurrent(nullptr);
+}
+
+// The two-language labels follow the stored language name (which the old
+// integer reading of `Localis` could never see as Russian).
+TEST(Localisation, LabelsFollowTheStoredLanguage) {
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    eng::Localization& loc = eng::Localization::Instance();
+    ASSERT_TRUE(loc.Load(std::filesystem::path(CRESTLINE_DATA_DIR) / "lang"));
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    for (const Case c : {Case{"Russian", "Привет"}, {"English", "Hello"}, {"", "Hello"}, {"German", "as placed"}}) {
+        SCOPED_TRACE(c.stored);
+        eng::World world;
+        store.SetString("Localis", c.stored);
+        auto& o = world.CreateObject("Label");
+        auto& text = o.AddComponent<eng::Text>();
+        text.text = "as placed";
+        auto& label = o.AddComponent<game::Localisation>();
+        label.EN = "Hello";
+        label.RU = "Привет";
+        world.Frame(0.0f);
+        EXPECT_EQ(text.text, c.shown);
+    }
+    // Switched while shown, the label follows.
+    eng::World world;
+    store.SetString("Localis", "English");
+    auto& o = world.CreateObject("Label");
+    auto& text = o.AddComponent<eng::Text>();
+    auto& label = o.AddComponent<game::Localisation>();
+    label.EN = "Hello";
+    label.RU = "Привет";
+    world.Frame(0.0f);
+    EXPECT_EQ(text.text, "Hello");
+    store.SetString("Localis", "Russian");
+    loc.SetLanguage("Russian");
+    world.Frame(0.0f);
+    EXPECT_EQ(text.text, "Привет");
+    EXPECT_EQ(label.CurrentLoc, 1);
+    loc.SetLanguage("English");
+    core::SaveStore::SetCurrent(nullptr);
 }
