@@ -50,7 +50,10 @@ void Pause::Update() {
     if (CanPause()) gameObject().world().System<eng::UISystem>().HoldKeyNavigation();
     const eng::Input& input = gameObject().world().System<eng::Input>();
     if (input.focusLost() && CanPause()) Paused();
-    if (!input.GetKeyDown(SDL_SCANCODE_ESCAPE)) return;
+    // A controller's Start pauses like Escape; its B backs out of the menu.
+    const bool escape = input.GetKeyDown(SDL_SCANCODE_ESCAPE) || input.GetPadButtonDown(SDL_CONTROLLER_BUTTON_START) ||
+                        (PauseOn && input.GetPadButtonDown(SDL_CONTROLLER_BUTTON_B));
+    if (!escape) return;
     if (CanPause()) {
         Paused();
     } else if (PauseOn) {

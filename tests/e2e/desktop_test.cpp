@@ -28,10 +28,11 @@ protected:
 
     // The game on a fresh profile past the tutorial, in a window unless told
     // `--headless`, with no sound.
-    GameRun Crestline(const std::string& scene, const std::vector<std::string>& commands, const std::string& extra) {
+    GameRun Crestline(const std::string& scene, const std::vector<std::string>& commands, const std::string& extra,
+                      const std::string& env = "") {
         std::string script = "prefs set Tutorial int 1";
         for (const std::string& c : commands) script += "; " + c;
-        const std::string line = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "
+        const std::string line = env + std::string(" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "
                                              "CRESTLINE_NO_AUDIO=1 '") +
                                  CRESTLINE_EXE + "' --seed 7 --scene " + scene + " " + extra + " --profile '" +
                                  profile.string() + "' --exec '" + script + "' 2>&1";
@@ -90,6 +91,16 @@ TEST_F(Desktop, EscapeAndALostFocusPauseARace) {
         scales.push_back(std::stof((*it)[1]));
     const std::vector<float> expected = {0.0f, 1.0f, 0.0f, 0.0f, 1.0f};
     EXPECT_EQ(scales, expected) << r.text << "\nEscape pauses, Escape resumes, a lost focus pauses until resumed";
+
+    // A controller: Start pauses, B resumes.
+    r = Crestline("Forest1", {"wait 4", "gamepad attach", "gamepad press start", "gamepad release start", "status",
+                              "gamepad press b", "gamepad release b", "status"},
+                  "--headless");
+    ASSERT_EQ(r.status, 0) << r.text;
+    scales.clear();
+    for (auto it = std::sregex_iterator(r.text.begin(), r.text.end(), scale); it != std::sregex_iterator(); ++it)
+        scales.push_back(std::stof((*it)[1]));
+    EXPECT_EQ(scales, (std::vector<float>{0.0f, 1.0f})) << r.text;
 }
 
 // F12 writes a screenshot into the profile; F11 and Alt+Enter flip the stored
@@ -147,4 +158,16 @@ TEST_F(Desktop, EscapeGoesBackFromTheMap) {
                                        "waitactive MapPanel 2", "key Escape", "wait 0.5", "click StartButton"},
                           "--headless");
     EXPECT_EQ(r.status, 0) << r.text;
+}
+
+// A first start on a Russian system speaks Russian; on a system in a language
+// the game lacks, English.
+TEST_F(Desktop, TheFirstStartTakesTheSystemLanguage) {
+    for (const auto& [locale, language] : {std::pair{"ru_RU", "Russian"}, {"ja_JP", "English"}}) {
+        std::filesystem::remove_all(profile);
+        GameRun r = Crestline("Tutorial", {"wait 0.5", "prefs get Localis"}, "--headless",
+                              std::string("SDL_PREFERRED_LOCALES=") + locale);
+        ASSERT_EQ(r.status, 0) << r.text;
+        EXPECT_NE(r.text.find(std::string("Localis=") + language + "\n"), std::string::npos) << locale << r.text;
+    }
 }
