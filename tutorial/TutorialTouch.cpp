@@ -8,6 +8,7 @@
 #include "tutorial/TutorialPilot.h"
 #include "vehicle/CarAudioILH.h"
 #include "vehicle/DrivingAxes.h"
+#include "vehicle/PedalFade.h"
 
 namespace game {
 namespace {
@@ -23,8 +24,14 @@ void TutorialTouch::FindCar() {
     if (!CA) CA = car->GetComponentInChildren<CarAudioILH>(true);
 }
 
+void TutorialTouch::ShowPedals(bool shown) {
+    PedalsShown = shown;
+    PedalFade::Apply(PedalObjects, shown, HiddenAlpha);
+}
+
 void TutorialTouch::Start() {
     FindCar();
+    ShowPedals(false);
     // So that `autopilot on` in the automation drives the tutorial car as well.
     gameObject().world().System<TutorialPilot>();
 }
@@ -32,6 +39,7 @@ void TutorialTouch::Start() {
 void TutorialTouch::Update() {
     if (!TC) FindCar();
     ReadKeyboard();
+    if (PedalsShown && PedalFade::KeysDrive(gameObject().world())) ShowPedals(false);
     // The arrow keys drive while the tutorial runs; a tip stops the game and
     // gives them back to its buttons.
     eng::World& world = gameObject().world();
@@ -61,18 +69,21 @@ void TutorialTouch::SetEngineWork(int work) {
 }
 
 void TutorialTouch::G(float value) {
+    if (value != 0.0f && !PedalsShown && PedalFade::PointerInUse(gameObject().world())) ShowPedals(true);
     if (TC) TC->Gass = value;
     SetEngineWork(value != 0.0f ? 1 : 0);
     Show(GassButton, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
 }
 
 void TutorialTouch::B(float value) {
+    if (value != 0.0f && !PedalsShown && PedalFade::PointerInUse(gameObject().world())) ShowPedals(true);
     if (TC) TC->Gass = value;
     SetEngineWork(value != 0.0f ? 2 : 0);
     Show(BrakeButton, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
 }
 
 void TutorialTouch::Tilting(float value) {
+    if (value != 0.0f && !PedalsShown && PedalFade::PointerInUse(gameObject().world())) ShowPedals(true);
     if (TC) TC->Tilt = value;
 }
 
@@ -85,6 +96,9 @@ CREST_COMPONENT(TutorialTouch) {
     t.Field("TC", &TutorialTouch::TC);
     t.Field("GassButton", &TutorialTouch::GassButton);
     t.Field("BrakeButton", &TutorialTouch::BrakeButton);
+    t.Field("PedalObjects", &TutorialTouch::PedalObjects);
+    t.Field("HiddenAlpha", &TutorialTouch::HiddenAlpha);
+    t.Field("PedalsShown", &TutorialTouch::PedalsShown);
     t.Field("GassButtonPressed", &TutorialTouch::GassButtonPressed);
     t.Field("GassButtonNotPressed", &TutorialTouch::GassButtonNotPressed);
     t.Op("G", &TutorialTouch::G);

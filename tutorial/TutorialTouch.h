@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 
 namespace eng {
 class UIImage;
@@ -25,6 +27,11 @@ public:
     std::string GassButtonNotPressed;
     // What the engine is doing (0 idle, 1 gas, 2 backwards), as told to the car sound.
     int EngineWork = 0;
+    // Faint on a desktop until touched, as the race's pedals.
+    std::vector<eng::ObjectRef> PedalObjects;
+    float HiddenAlpha = 0.12f;
+    bool PedalsShown = false;
+    void ShowPedals(bool shown);
 
     void Start() override;
     void Update() override;

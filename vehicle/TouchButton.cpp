@@ -2,9 +2,7 @@
 
 #include "platform/Reflect.h"
 #include "platform/World.h"
-#include "platform/input/Input.h"
-#include "platform/ui/CanvasGroup.h"
-#include "vehicle/DrivingAxes.h"
+#include "vehicle/PedalFade.h"
 #include "platform/ui/UIImage.h"
 #include "vehicle/LongLevelFinishFlags.h"
 #include "vehicle/RaceFinishFlags.h"
@@ -25,13 +23,6 @@ void TouchButton::FindCar() {
         if (eng::GameObject* end = world.Find("EndOfGame")) EG = end->GetComponent<RaceFinishFlags>();
 }
 
-namespace {
-bool PointerInUse(const eng::World& world) {
-    const auto* input = world.FindSystem<eng::Input>();
-    return input && input->lastDevice() == eng::InputDevice::Pointer;
-}
-} // namespace
-
 void TouchButton::Start() {
     LoongLevel = gameObject().world().FindObjectOfType<LongLevelFinishFlags>() != nullptr;
     FindCar();
@@ -40,19 +31,12 @@ void TouchButton::Start() {
 
 void TouchButton::ShowPedals(bool shown) {
     PedalsShown = shown;
-    for (const eng::ObjectRef& ref : PedalObjects) {
-        eng::GameObject* o = ref.get();
-        if (!o) continue;
-        auto* group = o->GetComponent<eng::CanvasGroup>();
-        if (!group) group = &o->AddComponent<eng::CanvasGroup>();
-        group->alpha = shown ? 1.0f : HiddenAlpha;
-    }
+    PedalFade::Apply(PedalObjects, shown, HiddenAlpha);
 }
 
 void TouchButton::Update() {
     // Keys or a controller driving: the pedals step back.
-    if (!PedalsShown || PointerInUse(gameObject().world())) return;
-    if (DrivingAxes::Read("Vertical") != 0.0f || DrivingAxes::Read("Horizontal") != 0.0f) ShowPedals(false);
+    if (PedalsShown && PedalFade::KeysDrive(gameObject().world())) ShowPedals(false);
 }
 
 void TouchButton::FixedUpdate() {
@@ -67,7 +51,7 @@ void TouchButton::Pedal(float value, int work, eng::UIImage* button) {
     }
     if (m2D) m2D->Gass = m2D->ButtonGass = value;
     EngineWork = value != 0.0f ? work : 0;
-    if (value != 0.0f && !PedalsShown && PointerInUse(gameObject().world())) ShowPedals(true);
+    if (value != 0.0f && !PedalsShown && PedalFade::PointerInUse(gameObject().world())) ShowPedals(true);
     Show(button, value != 0.0f ? GassButtonPressed : GassButtonNotPressed);
 }
 
@@ -76,7 +60,7 @@ void TouchButton::B(float value) { Pedal(value, 2, BrakeButton); }
 
 void TouchButton::Tilting(float value) {
     if (m2D) m2D->Tilt = m2D->ButtonTilt = value;
-    if (value != 0.0f && !PedalsShown && PointerInUse(gameObject().world())) ShowPedals(true);
+    if (value != 0.0f && !PedalsShown && PedalFade::PointerInUse(gameObject().world())) ShowPedals(true);
 }
 
 void TouchButton::EmptyFuel() {
