@@ -9,6 +9,8 @@
 #include "platform/physics/EdgeCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelSim.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIImage.h"
 #include "tutorial/TutorialCar.h"
 #include "tutorial/TutorialHideTimer.h"
@@ -206,6 +208,29 @@ TEST_F(TutorialParts, PedalsWriteTheCarTheEngineStateAndThePictures) {
     EXPECT_EQ(car.Gass, 0.0f);
     EXPECT_EQ(touch.EngineWork, 0);
     EXPECT_EQ(car.Tilt, 0.0f);
+}
+
+// The tutorial's buttons fade on a desktop until touched, as the race's do.
+TEST_F(TutorialParts, ControlsStayFaintUntilAPointerPressesOne) {
+    auto& gas = world.CreateObject("Gas");
+    auto& touch = world.CreateObject("Controls").AddComponent<game::TutorialTouch>();
+    touch.PedalObjects = {&gas};
+    Frames(1);
+    auto alpha = [&] { return gas.GetComponent<eng::CanvasGroup>()->alpha; };
+    EXPECT_FLOAT_EQ(alpha(), touch.HiddenAlpha);
+    auto& input = world.System<eng::Input>();
+    input.SetLastDevice(eng::InputDevice::Pointer);
+    touch.G(1.0f);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    touch.G(0.0f);
+    static float vertical = 0.0f;
+    game::DrivingAxes::SetReader([](std::string_view axis) { return axis == "Vertical" ? vertical : 0.0f; });
+    input.SetLastDevice(eng::InputDevice::Keyboard);
+    vertical = 1.0f;
+    Frames(1);
+    vertical = 0.0f;
+    EXPECT_FLOAT_EQ(alpha(), touch.HiddenAlpha) << "the keys drive: faint again";
+    game::DrivingAxes::SetReader(nullptr);
 }
 
 TEST_F(TutorialParts, GaugeCountsAThirtySecondTankAsFull) {
