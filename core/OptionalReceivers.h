@@ -10,7 +10,6 @@ namespace core {
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
     "CarAudioILH",     // engine sound of the player car
-    "NotificationScript", // device notifications
     "RainControl",     // weather particles and their sound
     "SpriteRenderer",  // world-space opponent icons
     "UIAudio",         // interface sounds
