@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include "core/SaveKeys.h"
 #include "platform/HouseAdverts.h"
 #include "platform/Log.h"
+#include "platform/UrlOpener.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
@@ -79,6 +81,8 @@ bool Game::Start(const Options& options, std::string& error) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         setenv("ALSOFT_DRIVERS", "null", 1);
         setenv("CRESTLINE_NO_AUDIO", "1", 1);
+        // No browser either: the address a page would open is printed.
+        eng::UrlOpener::SetHandler([](const std::string& url) { std::printf("OpenURL=%s\n", url.c_str()); });
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();

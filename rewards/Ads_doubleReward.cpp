@@ -6,6 +6,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "progression/EndScreenLoong.h"
 
 namespace game {
 
@@ -38,10 +39,12 @@ void Ads_doubleReward::AdFinished(eng::ShowResult result) {
     case eng::ShowResult::Finished: break;
     }
     eng::World& world = gameObject().world();
-    if (LoongLevel)
-        eng::Links::Call(world, "EndScreenLoong", "DoublePrize");
-    else
+    if (LoongLevel) {
+        if (auto* screen = world.FindObjectOfType<EndScreenLoong>(true)) screen->DoublePrize();
+    } else {
+        // The race result is a folder above: reached by its registered name.
         eng::Links::Call(world, "EndOfGame", "DoubleReward");
+    }
     if (RewardButton) RewardButton->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SaveKeys.h"
+#include "garage/CameraMainMenu.h"
 #include "garage/NavigationS.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
@@ -102,6 +103,7 @@ eng::Routine Case::Leave() {
     co_await eng::WaitForSeconds(0.5f);
     Show(WinImage, false);
     isOpen = false;
+    if (CMM) CMM->ToCarAnimation();
     Show(CaseMenu, false);
     busy_ = false;
 }
@@ -136,6 +138,7 @@ CREST_COMPONENT(Case) {
     t.Field("WinImage", &Case::WinImage);
     t.Field("AdsCaseButton", &Case::AdsCaseButton);
     t.Field("Unlocker", &Case::Unlocker);
+    t.Field("CMM", &Case::CMM);
     t.Op("CaseAnimation", &Case::CaseAnimation);
     t.Op("CaseOpen", &Case::CaseOpen);
     t.Op("CaseClose", &Case::CaseClose);

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class CameraMainMenu;
 class VisualUnlocker;
 
 // The case view of the garage: entering it, opening a case (free, or paid for
@@ -20,6 +21,7 @@ public:
     eng::GameObject* WinImage = nullptr;           // the win panel
     std::vector<eng::GameObject*> AdsCaseButton;   // entry k shown while k < CaseAds
     VisualUnlocker* Unlocker = nullptr;
+    CameraMainMenu* CMM = nullptr;                 // the garage camera: swings to the case and back
     bool isAds = false;
     bool isOpen = false;
     bool Money = false;
@@ -28,6 +30,7 @@ public:
     static constexpr float kEnterSeconds = 1.5f;
 
     void Start() override;
+    void OnDisable() override { busy_ = false; } // a hidden view's timed steps stop
 
     void CaseAnimation();
     void CaseOpen();

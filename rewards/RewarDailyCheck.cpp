@@ -2,12 +2,12 @@
 
 #include "core/SaveKeys.h"
 #include "platform/GameObject.h"
-#include "platform/Links.h"
 #include "platform/Reflect.h"
 #include "platform/TimedRewards.h"
 #include "platform/World.h"
 #include "platform/ui/Text.h"
 #include "rewards/Case.h"
+#include "rewards/NotificationScript.h"
 #include "rewards/RewardTimeCheck.h"
 
 namespace game {
@@ -57,8 +57,8 @@ void RewarDailyCheck::ResetDailyTimer() {
     if (!timedRewards) return;
     timedRewards->AlignToMark(0.0, kMarkEvery);
     if (sendNotif) {
-        eng::Links::Call(gameObject().world(), "NotificationScript", "ScheduleAdsCases",
-                         eng::Value(float(timedRewards->RemainingSeconds())));
+        if (auto* n = gameObject().world().FindObjectOfType<NotificationScript>())
+            n->ScheduleAdsCases(float(timedRewards->RemainingSeconds()));
         sendNotif = false;
     }
 }

@@ -113,3 +113,23 @@ TEST_F(Adverts, TheInterstitialComesAtEveryFifthGarageArrival) {
     ASSERT_EQ(fifth.status, 0) << fifth.text;
     EXPECT_EQ(fifth.Get("NextAds"), "0");
 }
+
+// The community invitation of the fourth garage start: joining opens exactly
+// the configured address and pays the bonus once; then it never comes again.
+TEST_F(Adverts, TheCommunityBonusIsPaidOnceThroughTheConfiguredAddress) {
+    Output out = Crestline(profile, {"prefs set Tutorial int 1", "prefs set Coins int 5", "prefs set openVkWindow int 3", "waitscene MainMenu",
+                                     "waitactive VKwindow 2", "prefs get Coins", "click VkBonusB", "wait 3",
+                                     "prefs get Coins", "prefs get askVKjoin"}, "");
+    ASSERT_EQ(out.status, 0) << out.text;
+    EXPECT_EQ(out.Get("OpenURL"), "https://crestline.example/community");
+    EXPECT_EQ(std::stoi(out.Get("Coins", 1)), std::stoi(out.Get("Coins")) + 1000);
+    EXPECT_EQ(out.Get("askVKjoin"), "1");
+
+    Output again = Crestline(profile, {"prefs set openVkWindow int 3", "waitscene MainMenu", "frames 5",
+                                       "call Prompts OpenURL VKbonus", "wait 3", "prefs get Coins",
+                                       "prefs get openVkWindow"}, "");
+    ASSERT_EQ(again.status, 0) << again.text;
+    EXPECT_EQ(again.Get("Coins"), out.Get("Coins", 1)) << "the bonus was paid twice";
+    EXPECT_EQ(again.Get("openVkWindow"), "3") << "an answered invitation still counts";
+    EXPECT_EQ(again.Get("OpenURL"), "<missing>");
+}

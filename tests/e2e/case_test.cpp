@@ -73,7 +73,7 @@ protected:
 TEST_F(Cases, AFreeCaseUnlocksAnItemForACarOfTheHighestOpenGroupOnce) {
     Output out = Crestline(profile, {"prefs set Tutorial int 2", "prefs set CarGr1 int 1", "waitscene MainMenu",
                                      "wait 1", "waitactive FreeCaseMark", "click CaseButton",
-                                     "waitactive FreeCaseButton 3", "click FreeCaseButton", "waitactive CaseTake 3",
+                                     "waitactive FreeCaseButton 6", "click FreeCaseButton", "waitactive CaseTake 3",
                                      "prefs dump", "click CaseTake", "wait 2", "waitactive FreeCaseClosed",
                                      "text FreeCaseTime", "call CaseButton RewardTimeCheck GetFreeCase", "wait 3",
                                      "prefs dump"});
@@ -91,7 +91,7 @@ TEST_F(Cases, AFreeCaseUnlocksAnItemForACarOfTheHighestOpenGroupOnce) {
 
 TEST_F(Cases, AdvertCasesUseUpTheirTriesAndAreNotOfferedWithoutOne) {
     Output out = Crestline(profile, {"prefs set Tutorial int 2", "waitscene MainMenu", "wait 1", "click CaseButton",
-                                     "waitactive AdsCaseButton3 3", "prefs get CaseAds", "click AdsCaseButton",
+                                     "waitactive AdsCaseButton3 6", "prefs get CaseAds", "click AdsCaseButton",
                                      "waitactive HouseAd", "waitactive CaseTakeAds 10", "click CaseTakeAds",
                                      "wait 3", "prefs get CaseAds", "prefs set CaseAds int 0", "click CaseButton",
                                      "wait 2", "call CaseScripts Ads_CaseOpen AdsOpenCase", "wait 4",
