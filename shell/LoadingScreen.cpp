@@ -27,6 +27,10 @@ int LoadingScreen::ImageIndexFor(core::levelNames world) {
     case core::levelNames::Port: return 2;
     case core::levelNames::Canyon: return 3;
     case core::levelNames::Cliff: return 4;
+    case core::levelNames::Desert: return 5;
+    case core::levelNames::Winter: return 6;
+    case core::levelNames::City: return 7;
+    case core::levelNames::Cave: return 8;
     default: return -1;
     }
 }

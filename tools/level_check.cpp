@@ -2,8 +2,12 @@
 // way the map prepares it, and prints one table row per level. The exit status
 // is 0 only if every level was finished without a wreck and with fuel to spare.
 //
-//   level_check [--level N] [--car ID] [--upgrade 0..10] [--limit SECONDS] [--suggest] [--trace]
-//               [--maps | --long [--long-level N]]
+//   level_check [--level N] [--car ID] [--upgrade 0..10] [--search] [--limit SECONDS] [--suggest]
+//               [--trace] [--trace-every FRAMES] [--maps | --long [--long-level N]]
+//
+// --search drives each map level at upgrade 0, 2, 4, ... 10 (from --upgrade
+// up) until one run finishes, and prints that run: the "upg" column is then
+// the upgrade the level needs with the autopilot.
 //
 // Long levels (--long, or after the map levels) are driven first by the
 // hatchback at upgrade 0, which must not reach the end (fuel and terrain make
@@ -24,8 +28,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: level_check [--level N] [--car ID] [--upgrade 0..10] [--limit SECONDS] [--suggest] [--trace]\n"
-                         "                   [--maps | --long [--long-level N]]\n");
+    std::fprintf(stderr, "usage: level_check [--level N] [--car ID] [--upgrade 0..10] [--search] [--limit SECONDS] [--suggest]\n"
+                         "                   [--trace] [--trace-every FRAMES] [--maps | --long [--long-level N]]\n");
     return 2;
 }
 
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     int only = -1;
     int limit = 180;
     bool suggest = false;
+    bool search = false;
     bool maps = true, longLevels = true, upgradeGiven = false;
     int onlyLong = -1;
     levelcheck::RunOptions options;
@@ -70,6 +75,11 @@ int main(int argc, char** argv) {
             if (!ReadInt(argv[++i], 1, 3600, limit)) return Usage();
         } else if (a == "--trace") {
             options.trace = true;
+        } else if (a == "--trace-every" && more) {
+            options.trace = true;
+            if (!ReadInt(argv[++i], 1, 3600, options.traceEvery)) return Usage();
+        } else if (a == "--search") {
+            search = true;
         } else if (a == "--suggest") {
             suggest = true;
         } else {
@@ -104,7 +114,7 @@ int main(int argc, char** argv) {
     for (const auto& level : levels) {
         if (only >= 0 && level.level != only) continue;
         ++run;
-        levelcheck::RunResult r = levelcheck::RunLevel(level, options);
+        levelcheck::RunResult r = search ? levelcheck::FindUpgrade(level, options) : levelcheck::RunLevel(level, options);
         std::fputs(levelcheck::TableRow(r).c_str(), stdout);
         std::fflush(stdout);
         if (!r.passed()) ++failed;

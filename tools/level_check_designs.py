@@ -14,12 +14,13 @@ coins, coins, level-up arches and the end trigger, with the long-level screens
 of data/templates/long.
 
     tools/level_check_designs.py write [SCENE...]
-    tools/level_check_designs.py place SCENE SECONDS [--bin build/tools/level_check]
-    tools/level_check_designs.py calibrate SCENE [--bin build/tools/level_check]
+    tools/level_check_designs.py place SCENE SECONDS [--upgrade N] [--bin build/tools/level_check]
+    tools/level_check_designs.py calibrate SCENE [--upgrade N] [--bin build/tools/level_check]
 
 `place` drives the scene with the autopilot (through level_check) and prints
 station positions that split the drive into legs of at most SECONDS;
-`calibrate` prints medal thresholds from the autopilot's time. Paste either
+`calibrate` prints medal thresholds from the autopilot's time. Both drive car 0
+(or the level's first admitted car) at upgrade N in every kind, 0 by default. Paste either
 into the design, `write`, and run level_check to confirm.
 """
 import json
@@ -38,10 +39,12 @@ ROAD_NEAR = -1.6  # the track builder's near road edge, where the cut face of th
 
 # ------------------------------------------------------------------ track pieces
 
-def F(n, mud=False):
+def F(n, mud=False, friction=None):
     s = {"kind": "flat", "length": n}
     if mud:
         s["mud"] = True
+    if friction is not None:
+        s["friction"] = friction
     return s
 
 
@@ -53,8 +56,11 @@ def B(a, wl, c):
     return {"kind": "bumps", "amplitude": a, "wavelength": wl, "count": c}
 
 
-def C(n, h):
-    return {"kind": "climb", "length": n, "height": h}
+def C(n, h, friction=None):
+    s = {"kind": "climb", "length": n, "height": h}
+    if friction is not None:
+        s["friction"] = friction  # ice: wheels spin where a dry climb holds
+    return s
 
 
 def D(n, h):
@@ -74,26 +80,29 @@ def R(n, h, gap=0, depth=5, landing=0):
 # medals: (Platina, Gold, Silver, Bronze) in seconds; stations: x of each fuel
 # station (moved to the nearest level ground); cars: admitted cars on the first run;
 # crates: x of each breakable crate (moved the same way), by default BREAKABLES
-# spread along the track.
+# spread along the track; obstacles: x of each barrel lying in the road (a body
+# that sleeps until the car hits it).
+# Platina is a little under the autopilot's time fully upgraded, so it takes
+# better driving than the autopilot's (`calibrate`).
 # The car 0 hatchback at upgrade 0 climbs about 25 degrees only with a run-up,
 # clears a 10 m pit from about 55 km/h, and stalls on tight bumps.
 
 LEVELS = {
     "Forest1": dict(world="Forest", level=0, reward=100, seed=11, fuel=30,
-        medals=(47.9, 53.4, 60.3, 71.7),
+        medals=(36.4, 53.4, 60.3, 71.7),
         stations=[222, 473],
         segments=[F(40), H(2.5, 40, 3), F(20), C(30, 6), F(30), H(1.5, 25, 4), D(40, 6), F(20), B(0.3, 2.5, 8),
                   F(20), R(12, 2), F(30), H(3, 50, 2), F(30), C(25, 5), H(2, 30, 2), D(30, 5), F(40)],
         ),
     "Forest2": dict(world="Forest", level=1, reward=120, seed=23, fuel=30,
-        medals=(60.9, 67.8, 76.7, 91.1),
+        medals=(48.9, 67.8, 76.7, 91.1),
         stations=[201, 462, 667],
         segments=[F(40), H(3, 36, 3), F(15), C(40, 8), F(20), D(30, 8), F(15), F(25, mud=True), F(40),
                   R(14, 2.6, gap=6, depth=4, landing=16), F(25), H(2, 22, 4), F(30), C(40, 8), B(0.2, 3.2, 8),
                   D(35, 8), F(20), H(3.5, 45, 2), F(20), R(12, 2.2), F(30), H(2.5, 30, 3), F(40)],
         ),
     "Port1": dict(world="Port", level=2, reward=140, seed=37, fuel=29,
-        medals=(55.2, 61.5, 69.5, 82.6),
+        medals=(39.5, 61.5, 69.5, 82.6),
         stations=[239, 475],
         segments=[F(50), R(10, 1.8), F(30), C(20, 5), F(40), D(20, 5), F(20),
                   R(14, 2.5, gap=7, depth=6, landing=16), F(30), H(1.2, 16, 5), F(30), C(24, 7), F(35), D(24, 7),
@@ -101,7 +110,7 @@ LEVELS = {
                   D(18, 4), F(50)],
         ),
     "Port2": dict(world="Port", level=3, reward=160, seed=41, fuel=26,
-        medals=(58.3, 64.9, 73.4, 87.2),
+        medals=(47.6, 64.9, 73.4, 87.2),
         stations=[219, 486, 694],
         segments=[F(110), R(14, 2.6, gap=8, depth=6, landing=18), F(40), C(50, 7), F(30), D(30, 7), F(40),
                   R(15, 3.0, gap=9, depth=6, landing=20), F(30), H(1.4, 20, 5), F(40), C(40, 6), F(25), C(40, 6),
@@ -109,14 +118,14 @@ LEVELS = {
                   R(12, 2.2), F(50)],
         ),
     "Canyon1": dict(world="Canyon", level=4, reward=190, seed=53, fuel=28,
-        medals=(65.3, 72.7, 82.1, 97.6),
+        medals=(52.4, 72.7, 82.1, 97.6),
         stations=[228, 548, 802],
         segments=[F(40), H(4, 50, 2), F(30), C(55, 12), F(30), D(45, 12), F(20), H(5, 60, 2), F(40),
                   R(14, 3, gap=8, depth=10, landing=18), F(30), C(45, 10), F(25), H(2.5, 24, 3), D(40, 10), F(30),
                   H(4, 44, 3), F(30), C(50, 9), F(40), D(50, 9), F(50)],
         ),
     "Canyon2": dict(world="Canyon", level=5, reward=210, seed=59, fuel=27,
-        medals=(67.6, 75.2, 85.0, 101.0),
+        medals=(54.5, 75.2, 85.0, 101.0),
         stations=[233, 586, 922],
         segments=[F(60), H(3, 40, 2), F(30), C(60, 12), F(20), D(40, 12), F(60),
                   R(14, 3, gap=9, depth=12, landing=18), F(30), H(4, 50, 3), F(40), C(50, 10), F(20), C(50, 10),
@@ -124,7 +133,7 @@ LEVELS = {
                   R(14, 3, gap=9, depth=10, landing=20), F(50)],
         ),
     "Cliff1": dict(world="Cliff", level=6, reward=240, seed=67, fuel=27,
-        medals=(74.9, 83.4, 94.2, 112.0),
+        medals=(59.2, 83.4, 94.2, 112.0),
         stations=[275, 593, 901],
         segments=[F(110), R(14, 3, gap=10, depth=18, landing=18), F(30), C(55, 12), F(20), H(2, 24, 4), F(20),
                   D(45, 12), F(40), R(16, 3.4, gap=11, depth=18, landing=22), F(40), B(0.2, 3.4, 10), F(40),
@@ -132,13 +141,87 @@ LEVELS = {
                   H(3, 34, 3), F(30), C(50, 12), F(25), D(50, 12), R(14, 3, gap=10, depth=18, landing=20), F(50)],
         ),
     "Cliff2": dict(world="Cliff", level=7, reward=280, seed=71, fuel=26, cars=[3, 6],
-        medals=(78.8, 87.8, 99.2, 117.9),
+        medals=(61.4, 87.8, 99.2, 117.9),
         stations=[308, 628, 937],
         segments=[F(120), R(16, 3.4, gap=12, depth=20, landing=20), F(30), C(45, 14), F(15), D(30, 8),
                   R(14, 3.2, gap=11, depth=20, landing=20), F(30), D(40, 10), F(20), H(4, 30, 4), F(30), C(40, 11),
                   F(15), C(40, 11), F(20), D(45, 15), R(18, 3.8, gap=14, depth=22, landing=24), F(25), D(50, 10),
                   F(25), B(0.25, 3.4, 12), F(40), R(16, 3.4, gap=12, depth=20, landing=22), F(25), C(45, 12),
                   F(20), D(30, 12), R(16, 3.6, gap=13, depth=22, landing=22), F(30), C(40, 10), F(50)],
+        ),
+
+    # Desert: dunes and kickers over dry gulches, big enough to flip on.
+    "Desert1": dict(world="Desert", level=8, reward=300, seed=73, fuel=26,
+        medals=(66.7, 92.0, 103.9, 123.5),
+        stations=[313, 678, 1071],
+        segments=[F(90), H(5, 70, 2), F(30), R(16, 4, gap=12, depth=8, landing=22), F(40), H(6, 80, 2), F(30),
+                  C(40, 8), F(20), R(18, 4.5, gap=14, depth=10, landing=24), F(30), D(40, 8), F(30), H(4, 50, 3),
+                  F(40), R(16, 4.2, gap=12, depth=8, landing=22), F(40), H(5, 60, 2), F(30),
+                  R(20, 5, gap=16, depth=12, landing=26), F(40), H(6, 90, 2), F(60)],
+        ),
+    "Desert2": dict(world="Desert", level=9, reward=320, seed=79, fuel=25,
+        medals=(77.4, 103.0, 116.4, 138.3),
+        stations=[244, 554, 910, 1252],
+        segments=[F(100), R(18, 4.5, gap=14, depth=10, landing=24), F(30), H(7, 90, 2), F(30),
+                  R(20, 5, gap=16, depth=12, landing=26), F(30), C(45, 10), F(15), D(30, 10),
+                  R(18, 4.8, gap=15, depth=10, landing=24), F(40), H(6, 60, 3), F(30), C(40, 9), F(20), D(40, 9),
+                  F(30), R(22, 5.5, gap=18, depth=14, landing=28), F(40), H(5, 50, 3), F(30),
+                  R(20, 5, gap=16, depth=12, landing=26), F(40), H(7, 100, 2), F(60)],
+        ),
+    # Winter: icy climbs that a weak car spins its wheels on.
+    "Winter1": dict(world="Winter", level=10, reward=340, seed=83, fuel=25,
+        medals=(54.4, 76.0, 85.8, 102.0),
+        stations=[248, 566, 774],
+        segments=[F(90), H(3, 40, 3), F(30), C(40, 12), F(20), D(40, 12), F(30, friction=0.12), F(20),
+                  C(35, 11, friction=0.2), F(25), D(35, 11), F(30), R(14, 3, gap=8, depth=8, landing=18), F(30),
+                  C(45, 14), F(20), H(2, 20, 4), D(45, 14), F(30, friction=0.12), F(20), C(30, 10, friction=0.2),
+                  F(20), D(30, 10), F(30), H(3, 36, 3), F(60)],
+        ),
+    "Winter2": dict(world="Winter", level=11, reward=360, seed=89, fuel=24,
+        medals=(54.2, 83.3, 94.1, 111.9),
+        stations=[227, 482, 738],
+        segments=[F(100), C(40, 14), F(15), D(35, 10), F(30, friction=0.12), C(35, 13, friction=0.2), F(20),
+                  D(45, 17), F(30), R(16, 3.4, gap=10, depth=10, landing=20), F(30), C(50, 18), F(20), H(2, 22, 3),
+                  D(50, 18), F(30, friction=0.12), F(20), C(35, 13, friction=0.2), F(15), C(30, 10), F(20),
+                  D(50, 23), F(30), R(16, 3.6, gap=11, depth=10, landing=22), F(30), C(40, 14), F(20), D(40, 14),
+                  F(60)],
+        ),
+    # City: rooftop jumps and sleeping barrels on the street.
+    "City1": dict(world="City", level=12, reward=380, seed=97, fuel=24,
+        medals=(47.1, 66.1, 74.7, 88.8),
+        stations=[196, 445, 700],
+        obstacles=[150, 152, 420, 600, 602, 800],
+        segments=[F(110), B(0.3, 6, 4), F(50), R(14, 3.2, gap=11, depth=16, landing=20), F(40), C(30, 8), F(50),
+                  R(14, 3.2, gap=11, depth=18, landing=20), F(30), D(30, 8), F(40), B(0.3, 6, 4), F(60),
+                  R(16, 3.4, gap=12, depth=18, landing=22), F(40), C(25, 6), F(30), D(25, 6), F(60),
+                  R(16, 3.4, gap=12, depth=20, landing=22), F(40), B(0.3, 6, 4), F(60)],
+        ),
+    "City2": dict(world="City", level=13, reward=400, seed=101, fuel=23,
+        medals=(51.7, 71.1, 80.3, 95.4),
+        stations=[244, 569, 798],
+        obstacles=[160, 162, 164, 430, 620, 622, 850],
+        segments=[F(120), R(16, 3.6, gap=13, depth=20, landing=22), F(30), C(45, 12), F(60),
+                  R(16, 3.6, gap=13, depth=24, landing=22), F(30), D(45, 12), F(40), B(0.3, 6, 5), F(60),
+                  R(16, 3.8, gap=14, depth=22, landing=24), F(30), C(40, 12), F(80),
+                  R(16, 3.4, gap=9, depth=20, landing=22), F(30), D(40, 12), F(40), B(0.3, 6, 4), F(60),
+                  R(18, 4.0, gap=15, depth=24, landing=24), F(60)],
+        ),
+    # Cave: mud pools, tight rock steps and steep ramps out of the hollows.
+    "Cave1": dict(world="Cave", level=14, reward=420, seed=103, fuel=23,
+        medals=(53.2, 82.1, 92.8, 110.3),
+        stations=[236, 462, 682],
+        segments=[F(90), D(30, 8), F(30, mud=True), C(30, 10), F(20), B(0.3, 3.0, 8), F(20), D(35, 10),
+                  F(35, mud=True), C(35, 12), F(20), R(14, 3, gap=10, depth=14, landing=20), F(30), H(3, 24, 4),
+                  F(20), D(30, 9), F(30, mud=True), C(30, 11), F(20), B(0.3, 3.2, 10), F(30), D(40, 12),
+                  F(40, mud=True), C(40, 12), F(60)],
+        ),
+    "Cave2": dict(world="Cave", level=15, reward=450, seed=107, fuel=22,
+        medals=(64.1, 79.9, 90.3, 107.3),
+        stations=[221, 423, 624, 815],
+        segments=[F(100), D(35, 10), F(35, mud=True), C(35, 14), F(20), B(0.35, 3.0, 10), F(20), D(40, 12),
+                  F(40, mud=True), C(40, 15), F(15), R(16, 3.4, gap=12, depth=16, landing=22), F(30), H(3.5, 26, 4),
+                  F(20), D(35, 12), F(35, mud=True), C(35, 14), F(20), B(0.35, 3.2, 12), F(25), D(45, 14),
+                  F(45, mud=True), C(45, 16), F(20), R(16, 3.6, gap=13, depth=16, landing=22), F(60)],
         ),
 }
 
@@ -234,6 +317,8 @@ WATER = {  # surface, deep, foam
     "Port": ([44, 78, 110, 255], [36, 60, 88, 255], [130, 170, 196, 255]),
     "Cliff": ([38, 84, 128, 255], [24, 56, 92, 255], [226, 238, 244, 255]),
     "Forest": ([62, 84, 60, 255], [40, 56, 40, 255], [110, 130, 92, 255]),
+    "Winter": ([150, 196, 226, 255], [96, 140, 180, 255], [236, 246, 252, 255]),  # ice over the pits
+    "City": ([36, 52, 80, 255], [20, 30, 50, 255], [120, 130, 160, 255]),  # the canal under the bridges
 }
 
 
@@ -340,6 +425,18 @@ def build(name, L):
         else:
             raise SystemExit(f"{name}: no place for a crate near {want}")
         objs.append({"template": "levels/Breakable", "name": f"Crate{i + 1}", "position": [x, r2(h(x)), 0]})
+
+    # Barrels lying in the road, asleep until the car runs into them.
+    barrels = []
+    for i, want in enumerate(L.get("obstacles", [])):
+        x = station_place(name, line, want)
+        # Two barrels moved onto one spot would start inside each other and fly apart.
+        while any(abs(x - b) < 1.2 for b in barrels):
+            x = r2(x + 1.2)
+            if line.in_gap(x, 4) or abs(line.slope(x)) > 0.12:
+                raise SystemExit(f"{name}: no room for a barrel near {want}")
+        barrels.append(x)
+        objs.append({"template": "levels/Obstacle", "name": f"Obstacle{i + 1}", "position": [x, r2(h(x) + 0.19), 0]})
 
     # The cup rivals' markers run along the road from the start line to the
     # finish; over a pit the path goes straight from lip to lip.
@@ -492,8 +589,11 @@ def build_long(name, L):
 
 # ------------------------------------------------------------------ driving through level_check
 
+UPGRADE = 0  # the upgrade level `place` and `calibrate` drive at (--upgrade N)
+
+
 def drive(binary, L, trace):
-    args = [binary, "--level", str(L["level"])] + (["--trace"] if trace else [])
+    args = [binary, "--level", str(L["level"]), "--upgrade", str(UPGRADE)] + (["--trace"] if trace else [])
     return subprocess.run(args, capture_output=True, text=True).stdout
 
 
@@ -526,14 +626,22 @@ def place(name, seconds, binary):
 
 
 def calibrate(name, binary):
-    """Platina a few percent under the autopilot's time at upgrade 0, Bronze generous."""
+    """Gold to Bronze from the autopilot's time at the level's upgrade (--upgrade),
+    Platina a few percent under the autopilot's time fully upgraded as well: a
+    Platina takes better driving than the autopilot's, whatever the car."""
+    global UPGRADE
     build(name, LEVELS[name])
-    cells = row_of(drive(binary, LEVELS[name], False), LEVELS[name]["level"])
-    if cells[4] != "finished":
-        raise SystemExit(f"{name}: the autopilot does not finish ({cells[4]})")
-    t = float(cells[5])
+    times = []
+    for upgrade in (UPGRADE, 10):
+        saved, UPGRADE = UPGRADE, upgrade
+        cells = row_of(drive(binary, LEVELS[name], False), LEVELS[name]["level"])
+        UPGRADE = saved
+        if cells[4] != "finished":
+            raise SystemExit(f"{name}: the autopilot does not finish at upgrade {upgrade} ({cells[4]})")
+        times.append(float(cells[5]))
+    t, top = times
     tenth = lambda v: math.floor(v * 10) / 10
-    return t, (tenth(t * 0.97), tenth(t * 1.08), tenth(t * 1.22), tenth(t * 1.45))
+    return t, (tenth(min(t, top) * 0.97), tenth(t * 1.08), tenth(t * 1.22), tenth(t * 1.45))
 
 
 def main(argv):
@@ -541,6 +649,11 @@ def main(argv):
     if "--bin" in argv:
         i = argv.index("--bin")
         binary = argv[i + 1]
+        del argv[i:i + 2]
+    if "--upgrade" in argv:
+        global UPGRADE
+        i = argv.index("--upgrade")
+        UPGRADE = int(argv[i + 1])
         del argv[i:i + 2]
     if not argv or argv[0] not in ("write", "place", "calibrate"):
         print(__doc__)

@@ -343,6 +343,19 @@ std::string LongTableRow(const LongRunResult& r) {
     return row + "\n";
 }
 
+RunResult FindUpgrade(const MapLevel& level, RunOptions options) {
+    RunResult r;
+    const int from = options.upgrade;
+    for (int upgrade : kUpgradeSteps) {
+        if (upgrade < from) continue;
+        options.upgrade = upgrade;
+        r = RunLevel(level, options);
+        // A level that cannot be set up will not be set up at a higher upgrade either.
+        if (r.passed() || !r.error.empty()) break;
+    }
+    return r;
+}
+
 std::string TableHeader() {
     return "| level | scene | car | upg | result | time s | bronze | silver | gold | platina | medal | fuel margin s "
            "| stations | length m | ended at m | coins |\n"

@@ -110,6 +110,14 @@ LongRunResult RunLongLevel(const LongLevel& level, const RunOptions& options);
 std::string LongTableHeader();
 std::string LongTableRow(const LongRunResult& r);
 
+// The upgrade levels tried, in order, when looking for the least that finishes.
+inline constexpr int kUpgradeSteps[] = {0, 2, 4, 6, 8, 10};
+
+// Runs the level at upgrade 0, 2, 4, ... 10 (all four kinds alike, from
+// `options.upgrade` up) until a run passes; the result of that run, or of the
+// last one tried when none passes.
+RunResult FindUpgrade(const MapLevel& level, RunOptions options);
+
 // The table the tool prints, one row per run.
 std::string TableHeader();
 std::string TableRow(const RunResult& r);

@@ -117,8 +117,12 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
         FillEllipse(img, sx, sy, H * 0.05f * float(i), H * 0.05f * float(i), look.sun.WithAlpha(std::uint8_t(18)));
     FillEllipse(img, sx, sy, H * 0.06f, H * 0.06f, look.sun);
 
+    using Props = WorldLook::Props;
+    const bool night = look.props == Props::Streets, cave = look.props == Props::Crystals;
+    if (night)
+        for (int k = 0; k < 90; ++k) FillEllipse(img, W * rng.Next(), H * 0.5f * rng.Next(), 1.2f, 1.2f, Color(255, 255, 240, 200));
     // Clouds: clusters of soft ellipses.
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < (night || cave ? 0 : 5); ++c) {
         float cx = W * rng.Next(), cy = H * (0.1f + 0.25f * rng.Next()), s = H * (0.03f + 0.03f * rng.Next());
         Color cloud = Mix(look.skyBottom, Color(255, 255, 255), 0.7f).WithAlpha(150);
         for (int k = 0; k < 5; ++k)
@@ -130,7 +134,25 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
     Ridge mid = MakeRidge(rng, H * 0.64f, H * 0.08f, 9.0f / W);
     Ridge nearR = MakeRidge(rng, H * 0.76f, H * 0.05f, 5.0f / W);
 
-    if (look.props == WorldLook::Props::Mesas) {
+    if (cave) {
+        // The roof: a dark band with stalactites hanging from it.
+        FillRect(img, 0, 0, W, H * 0.12f, look.skyTop);
+        for (float x = 0; x < W; x += 8.0f + 30.0f * rng.Next()) {
+            float w = 6.0f + 14.0f * rng.Next(), h = H * (0.04f + 0.16f * rng.Next());
+            FillTriangle(img, x - w, H * 0.11f, x + w, H * 0.11f, x, H * 0.11f + h, Mix(look.farHills, look.skyTop, 0.4f));
+        }
+    }
+    if (night) {
+        // Tower blocks with lit windows instead of a far ridge.
+        for (float x = -10.0f; x < W; ) {
+            float w = W * (0.03f + 0.05f * rng.Next()), top = H * (0.22f + 0.3f * rng.Next());
+            FillRect(img, x, top, x + w, H, Mix(look.farHills, look.skyBottom, 0.2f));
+            for (float wy = top + 6.0f; wy < H * 0.8f; wy += 9.0f)
+                for (float wx = x + 4.0f; wx + 4.0f < x + w; wx += 8.0f)
+                    if (rng.Next() < 0.45f) FillRect(img, wx, wy, wx + 4.0f, wy + 5.0f, look.prop.WithAlpha(220));
+            x += w + 2.0f;
+        }
+    } else if (look.props == WorldLook::Props::Mesas) {
         // Flat-topped buttes on the far ridge.
         auto mesa = [&](float x) {
             float y = far.At(x);
@@ -160,12 +182,32 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
     }
     FillBelow(img, [&](float x) { return mid.At(x); }, look.midHills, Mix(look.midHills, look.groundDark, 0.4f));
 
-    if (look.props == WorldLook::Props::Trees) {
+    if (look.props == Props::Palms) {
+        for (int k = 0; k < 7; ++k) {
+            float x = W * rng.Next(), base = mid.At(x) + 3, th = H * (0.1f + 0.06f * rng.Next());
+            FillRect(img, x - 2.0f, base - th, x + 2.0f, base, look.propAccent);
+            for (int f = 0; f < 6; ++f) {
+                float a = 3.14159f * (0.05f + 0.18f * float(f));
+                FillTriangle(img, x, base - th, x + std::cos(a) * th * 0.5f, base - th - std::sin(a) * th * 0.12f + th * 0.12f,
+                             x + std::cos(a) * th * 0.25f, base - th - th * 0.06f, look.prop);
+            }
+        }
+    }
+    if (look.props == Props::Crystals) {
+        for (int k = 0; k < 14; ++k) {
+            float x = W * rng.Next(), base = mid.At(x) + 3, th = H * (0.04f + 0.08f * rng.Next());
+            FillTriangle(img, x - th * 0.2f, base, x + th * 0.2f, base, x, base - th, k % 3 ? look.prop : look.propAccent);
+        }
+    }
+    if (look.props == WorldLook::Props::Trees || look.props == Props::Firs) {
         for (int k = 0; k < 38; ++k) {
             float x = W * rng.Next(), base = mid.At(x) + 3, th = H * (0.05f + 0.05f * rng.Next());
             Color tree = Mix(look.prop, look.midHills, 0.3f * rng.Next());
             FillTriangle(img, x - th * 0.35f, base, x + th * 0.35f, base, x, base - th, tree);
             FillTriangle(img, x - th * 0.28f, base - th * 0.35f, x + th * 0.28f, base - th * 0.35f, x, base - th * 1.25f, tree);
+            if (look.props == Props::Firs)
+                FillTriangle(img, x - th * 0.12f, base - th * 0.9f, x + th * 0.12f, base - th * 0.9f, x, base - th * 1.25f,
+                             look.propAccent);
         }
     }
     if (look.props == WorldLook::Props::Rocks) {

@@ -146,6 +146,12 @@ Mesh TrackArt::RidgeMesh(const Ridge& r, const TrackLine* track, std::vector<Vec
                 break;
             }
             case RidgeStyle::Cliffs: shape = std::pow(v, 0.6f) * 0.9f + 0.1f * d; break;
+            case RidgeStyle::Dunes: {
+                // Sharp crests with long, smooth flanks.
+                float c = 1.0f - std::fabs(2.0f * v - 1.0f);
+                shape = 0.25f + 0.7f * c * c * (3.0f - 2.0f * c) + 0.05f * d;
+                break;
+            }
             case RidgeStyle::Skyline: break;
             }
             outline.push_back({x, r.base + r.follow * SmoothTrackHeight(track, x) + r.amplitude * shape});
@@ -200,6 +206,31 @@ void TrackArt::Silhouettes(Mesh& into, std::span<const Vec2> outline, float z, W
             into.Append(eng::shapes::Flat(boom, zf, c));
             Vec2 cab[4] = {{x - leg * 3.0f, boomY - leg * 4.0f}, {x - leg * 3.0f, boomY}, {x + leg * 3.0f, boomY}, {x + leg * 3.0f, boomY - leg * 4.0f}};
             into.Append(eng::shapes::Flat(cab, zf, c));
+        } else if (kind == WorldLook::Props::Palms) {
+            if (rng.Next() < 0.7f) continue;
+            float h = scale * rng.Range(0.7f, 1.2f), w = h * 0.04f, lean = h * rng.Range(-0.15f, 0.15f);
+            Vec2 trunk[4] = {{x - w, y}, {x + lean - w * 0.6f, y + h}, {x + lean + w * 0.6f, y + h}, {x + w, y}};
+            into.Append(eng::shapes::Flat(trunk, zf, c));
+            for (int f = 0; f < 5; ++f) {
+                float a = kPi * (0.1f + 0.2f * float(f));
+                Vec2 top{x + lean, y + h}, tip{top.x + std::cos(a) * h * 0.4f, top.y + std::sin(a) * h * 0.15f - h * 0.12f};
+                Vec2 leaf[3] = {top, tip, {top.x + std::cos(a) * h * 0.2f, top.y + h * 0.06f}};
+                into.Append(eng::shapes::Flat(leaf, zf, c));
+            }
+        } else if (kind == WorldLook::Props::Streets) {
+            // Lit windows on the faces of the skyline's blocks.
+            const Color lamp = Mix(Color(255, 210, 120), c, 0.25f);
+            float top = heightAt(x + 0.01f);
+            for (float wy = top - scale * 0.12f; wy > top - scale * 1.6f; wy -= scale * 0.14f) {
+                if (rng.Next() < 0.45f) continue;
+                Vec2 win[4] = {{x, wy - scale * 0.07f}, {x, wy}, {x + scale * 0.06f, wy}, {x + scale * 0.06f, wy - scale * 0.07f}};
+                into.Append(eng::shapes::Flat(win, zf, lamp));
+            }
+        } else if (kind == WorldLook::Props::Crystals) {
+            if (rng.Next() < 0.4f) continue;
+            float h = scale * rng.Range(0.4f, 1.2f), w = h * 0.22f;
+            Vec2 spike[3] = {{x - w, y}, {x + w, y}, {x + rng.Range(-0.2f, 0.2f) * w, y + h}};
+            into.Append(eng::shapes::Flat(spike, zf, c));
         } else if (kind == WorldLook::Props::Rocks) {
             if (rng.Next() < 0.6f) continue;
             float h = scale * rng.Range(0.3f, 0.7f);
@@ -414,6 +445,130 @@ Mesh TrackArt::FencePiece(Vec2 a, Vec2 b, Color wood) {
     return m;
 }
 
+Mesh TrackArt::Ceiling(float x0, float x1, float z, float low, float high, Color rock, Color edge, Rng& rng) {
+    Mesh m;
+    Waves waves(rng, 70.0f);
+    const float step = 3.0f;
+    auto lower = [&](float x) { return low + (high - low) * 0.35f * waves.At(x); };
+    for (float x = x0; x < x1; x += step) {
+        float a = lower(x), b = lower(x + step);
+        m.AddQuad({{x, a, z}, edge, {0, 1}}, {{x, high, z}, rock, {0, 0}}, {{x + step, high, z}, rock, {1, 0}},
+                  {{x + step, b, z}, edge, {1, 1}});
+        if (rng.Next() < 0.45f) {
+            float w = rng.Range(1.0f, 3.5f), h = rng.Range(3.0f, 12.0f);
+            float cx = x + rng.Range(0.0f, step), y = std::min(a, b) + 0.5f;
+            Vec2 tri[3] = {{cx - w, y}, {cx, y - h}, {cx + w, y}};
+            m.Append(eng::shapes::Flat(tri, z - 0.02f, Shade(edge, rng.Range(0.8f, 1.0f))));
+        }
+    }
+    return m;
+}
+
+Mesh TrackArt::Palm(Rng& rng, float h, Color leaves, Color trunk) {
+    Mesh m;
+    // A trunk that leans a little, in rings.
+    float lean = rng.Range(-0.25f, 0.25f) * h;
+    int rings = 7;
+    for (int k = 0; k < rings; ++k) {
+        float t0 = float(k) / float(rings), t1 = float(k + 1) / float(rings);
+        float w = h * (0.085f - 0.03f * t0);
+        Vec2 q[4] = {{lean * t0 * t0 - w, h * t0}, {lean * t0 * t0 + w, h * t0}, {lean * t1 * t1 + w * 0.9f, h * t1},
+                     {lean * t1 * t1 - w * 0.9f, h * t1}};
+        m.Append(eng::shapes::Extrude(q, w * 2.0f, Shade(trunk, k % 2 ? 0.9f : 1.05f)));
+    }
+    // Fronds: long drooping leaves from the crown.
+    Vec2 top{lean, h};
+    for (int f = 0; f < 7; ++f) {
+        float a = kPi * (0.08f + 0.84f * float(f) / 6.0f) + rng.Range(-0.1f, 0.1f);
+        float len = h * rng.Range(0.38f, 0.5f);
+        Vec2 dir{std::cos(a), std::sin(a)};
+        Vec2 tip = top + dir * len + Vec2{0.0f, -len * 0.45f};
+        Vec2 mid = top + dir * (len * 0.55f) + Vec2{0.0f, len * 0.05f};
+        Vec2 side{-dir.y * h * 0.05f, dir.x * h * 0.05f};
+        Vec2 leaf[4] = {top, mid - side, tip, mid + side};
+        if (dir.x < 0) std::reverse(std::begin(leaf), std::end(leaf));
+        m.Append(eng::shapes::Flat(leaf, -0.05f * float(f % 3), Shade(leaves, 0.85f + 0.05f * float(f % 4))));
+    }
+    return m;
+}
+
+Mesh TrackArt::SnowFir(Rng& rng, float h, Color crown, Color snow) {
+    Mesh m = Conifer(rng, h, crown, Color(86, 64, 46));
+    for (int t = 0; t < 3; ++t) {
+        float w = h * (0.52f - 0.13f * float(t));
+        float y0 = h * (0.18f + 0.24f * float(t));
+        float top = y0 + h * (0.42f - 0.04f * float(t));
+        // The snow: the top of each tier, just in front of it.
+        float k = t == 2 ? 0.55f : 0.35f;
+        Vec2 cap[3] = {{-w * 0.5f * k, top - (top - y0) * k}, {0.0f, top}, {w * 0.5f * k, top - (top - y0) * k}};
+        m.Append(eng::shapes::Extrude(cap, w * 0.78f, Shade(snow, rng.Range(0.94f, 1.0f))));
+        Vec2 rim[4] = {{-w * 0.5f, y0}, {w * 0.5f, y0}, {w * 0.42f, y0 + h * 0.035f}, {-w * 0.42f, y0 + h * 0.035f}};
+        m.Append(eng::shapes::Extrude(rim, w * 0.78f, snow));
+    }
+    return m;
+}
+
+Mesh TrackArt::Snowman(Rng& rng, float h) {
+    Mesh m;
+    const Color snow(246, 248, 252);
+    float r0 = h * 0.24f, r1 = h * 0.17f, r2 = h * 0.12f;
+    float y = r0;
+    for (float r : {r0, r1, r2}) {
+        m.Append(eng::shapes::Extrude(eng::shapes::Ellipse({0.0f, y}, {r, r}, 14), r * 1.8f, Shade(snow, rng.Range(0.92f, 1.0f))));
+        y += r + (r == r0 ? r1 : r2) * 0.85f;
+    }
+    float head = r0 * 2.0f + r1 * 2.0f * 0.85f + r2 * 0.6f;
+    Vec2 nose[3] = {{0.0f, head + r2 * 0.15f}, {r2 * 1.1f, head}, {0.0f, head - r2 * 0.15f}};
+    std::reverse(std::begin(nose), std::end(nose));
+    m.Append(eng::shapes::Flat(nose, -r2 * 1.0f, Color(236, 120, 30)));
+    m.Append(Mesh::Box({r2 * 1.6f, r2 * 0.9f, r2 * 1.6f}, Color(30, 30, 36)), Mat4::Translate({0, head + r2 * 1.2f, 0}));
+    return m;
+}
+
+Mesh TrackArt::Building(Rng& rng, float w, float h, Color wall, Color lit) {
+    Mesh m;
+    const float depth = 4.0f;
+    Color c = Vary(rng, wall, 0.15f);
+    m.Append(Mesh::Box({w, h, depth}, c), Mat4::Translate({0, h * 0.5f, depth * 0.5f}));
+    m.Append(Mesh::Box({w + 0.3f, 0.3f, depth + 0.3f}, Shade(c, 0.7f)), Mat4::Translate({0, h, depth * 0.5f}));
+    // Windows in rows, most of them lit at night.
+    const float wx = 1.1f, wy = 1.5f;
+    int cols = std::max(1, int((w - 0.8f) / (wx + 0.6f)));
+    int rows = std::max(1, int((h - 1.5f) / (wy + 0.9f)));
+    float gapX = (w - float(cols) * wx) / float(cols + 1);
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < cols; ++k) {
+            bool on = rng.Next() < 0.6f;
+            Color wc = on ? Vary(rng, lit, 0.1f) : Shade(c, 0.55f);
+            float x = -w * 0.5f + gapX + float(k) * (wx + gapX) + wx * 0.5f;
+            float y = 1.4f + float(r) * (wy + 0.9f) + wy * 0.5f;
+            m.Append(Mesh::Box({wx, wy, 0.05f}, wc), Mat4::Translate({x, y, -0.03f}));
+        }
+    return m;
+}
+
+Mesh TrackArt::Crystal(Rng& rng, float h, Color color, Color glow) {
+    Mesh m;
+    int n = 2 + rng.Int(3);
+    for (int i = 0; i < n; ++i) {
+        float hh = h * (i == 0 ? 1.0f : rng.Range(0.4f, 0.75f));
+        float w = hh * rng.Range(0.14f, 0.22f);
+        float x = i == 0 ? 0.0f : rng.Range(-h * 0.35f, h * 0.35f);
+        float tilt = i == 0 ? 0.0f : (x > 0 ? 1.0f : -1.0f) * hh * 0.3f;
+        Vec2 shard[5] = {{x - w, 0.0f}, {x + w, 0.0f}, {x + w + tilt * 0.8f, hh * 0.75f}, {x + tilt, hh},
+                         {x - w + tilt * 0.8f, hh * 0.75f}};
+        Color c = Mix(color, glow, rng.Next() * 0.5f);
+        m.Append(eng::shapes::Extrude(shard, w * 1.4f, Shade(c, 1.1f), Shade(c, 0.65f)));
+    }
+    return m;
+}
+
+Mesh TrackArt::Stalagmite(Rng& rng, float h, Color color) {
+    float w = h * rng.Range(0.18f, 0.3f);
+    Vec2 cone[5] = {{-w, 0.0f}, {w, 0.0f}, {w * 0.35f, h * 0.6f}, {0.0f, h}, {-w * 0.4f, h * 0.55f}};
+    return eng::shapes::Extrude(cone, w * 1.5f, Vary(rng, color, 0.1f), Shade(color, 0.6f));
+}
+
 std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const TrackLine& line, float roadFar,
                                                    float zNear, float zFar, float density, std::uint32_t seed) {
     std::vector<Placed> out;
@@ -489,6 +644,66 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
             if (line.InGap(x, 1.0f) || line.InGap(x + 2.5f, 1.0f)) continue;
             Vec2 a{x, line.HeightAt(x)}, b{x + 2.5f, line.HeightAt(x + 2.5f)};
             out.push_back({FencePiece(a, b, Color(120, 96, 70)), Mat4::Translate({0, 0, roadFar + 0.5f})});
+        }
+        break;
+    case WorldLook::Props::Palms:
+        for (float x = x0; x < x1; x += spacing(5.0f, 13.0f)) {
+            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            float z = rng.Range(zNear, zFar);
+            float roll = rng.Next();
+            if (roll < 0.4f)
+                out.push_back({Palm(rng, rng.Range(5.0f, 9.0f), look.prop, look.propAccent), at(x, z, 0.1f)});
+            else if (roll < 0.75f)
+                out.push_back({Rock(rng, rng.Range(0.3f, 1.6f), Shade(look.ground, 0.95f)), at(x, z, 0.25f)});
+            else
+                out.push_back({Bush(rng, rng.Range(0.4f, 0.7f), Color(168, 150, 90)), at(x, z)});
+        }
+        break;
+    case WorldLook::Props::Firs:
+        for (float x = x0; x < x1; x += spacing(2.5f, 6.5f)) {
+            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            float z = rng.Range(zNear + 1.0f, zFar);
+            float roll = rng.Next();
+            if (roll < 0.8f)
+                out.push_back({SnowFir(rng, rng.Range(4.5f, 10.0f), Vary(rng, look.prop, 0.1f), look.propAccent),
+                               at(x, z, 0.2f)});
+            else if (roll < 0.88f)
+                out.push_back({Snowman(rng, rng.Range(1.4f, 1.9f)), at(x, rng.Range(roadFar + 0.8f, zNear + 2.0f), 0.1f)});
+            else
+                out.push_back({Rock(rng, rng.Range(0.4f, 1.2f), Color(236, 242, 250)), at(x, z, 0.25f)});
+        }
+        break;
+    case WorldLook::Props::Streets:
+        for (float x = x0; x < x1; x += spacing(6.0f, 11.0f)) {
+            if (line.InGap(x, 5.0f) || steep(x)) continue;
+            float roll = rng.Next();
+            if (roll < 0.55f) {
+                float w = rng.Range(5.0f, 9.0f);
+                float lo = std::min({line.HeightAt(x - w * 0.5f), line.HeightAt(x), line.HeightAt(x + w * 0.5f)});
+                out.push_back({Building(rng, w, rng.Range(7.0f, 16.0f), look.midHills, look.prop),
+                               Mat4::Translate({x, lo - 0.3f, rng.Range(zNear + 3.0f, zFar - 3.0f)})});
+            } else if (roll < 0.85f) {
+                out.push_back({LampPost(rng.Range(5.0f, 6.5f), Color(60, 64, 74), Color(255, 230, 150)),
+                               at(x, roadFar + 0.8f, 0.0f)});
+            } else {
+                Mesh cone = eng::shapes::Extrude(std::vector<Vec2>{{-0.25f, 0.0f}, {0.25f, 0.0f}, {0.05f, 0.75f}, {-0.05f, 0.75f}},
+                                                 0.4f, Color(250, 110, 30));
+                cone.Append(Mesh::Box({0.34f, 0.1f, 0.42f}, Color(245, 245, 245)), Mat4::Translate({0, 0.4f, 0}));
+                out.push_back({std::move(cone), at(x, roadFar + 0.5f, 0.0f)});
+            }
+        }
+        break;
+    case WorldLook::Props::Crystals:
+        for (float x = x0; x < x1; x += spacing(3.0f, 8.0f)) {
+            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            float z = rng.Range(zNear, zFar);
+            float roll = rng.Next();
+            if (roll < 0.35f)
+                out.push_back({Crystal(rng, rng.Range(1.0f, 3.5f), look.prop, look.propAccent), at(x, z, 0.1f)});
+            else if (roll < 0.8f)
+                out.push_back({Stalagmite(rng, rng.Range(1.5f, 6.0f), Mix(look.ground, look.nearHills, 0.4f)), at(x, z, 0.2f)});
+            else
+                out.push_back({Rock(rng, rng.Range(0.4f, 1.4f), Shade(look.ground, 0.8f)), at(x, z, 0.25f)});
         }
         break;
     case WorldLook::Props::None: break;

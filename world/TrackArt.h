@@ -30,7 +30,7 @@ public:
         int Int(int n) { return n <= 0 ? 0 : int(Next() * float(n)) % n; }
     };
 
-    enum class RidgeStyle { Rolling, Jagged, Mesa, Skyline, Cliffs };
+    enum class RidgeStyle { Rolling, Jagged, Mesa, Skyline, Cliffs, Dunes };
     struct Ridge {
         float z = 50.0f;
         float x0 = 0.0f, x1 = 100.0f;
@@ -67,6 +67,11 @@ public:
     static eng::Mesh MudPatch(const TrackLine& line, float x0, float x1, float zNear, float zFar,
                               const WorldLook& look, std::uint32_t seed);
 
+    // A rock ceiling over the whole track between heights `low` and `high`, its
+    // lower edge ragged and hung with stalactites.
+    static eng::Mesh Ceiling(float x0, float x1, float z, float low, float high, eng::Color rock, eng::Color edge,
+                             Rng& rng);
+
     // Props: each standing on y = 0 at x = 0, z = 0.
     static eng::Mesh Conifer(Rng& rng, float height, eng::Color crown, eng::Color trunk);
     static eng::Mesh Broadleaf(Rng& rng, float height, eng::Color crown, eng::Color trunk);
@@ -76,6 +81,15 @@ public:
     static eng::Mesh ContainerStack(Rng& rng, int count);
     static eng::Mesh LampPost(float height, eng::Color pole, eng::Color lamp);
     static eng::Mesh FencePiece(eng::Vec2 a, eng::Vec2 b, eng::Color wood);
+    static eng::Mesh Palm(Rng& rng, float height, eng::Color leaves, eng::Color trunk);
+    // A conifer with snow lying on each tier.
+    static eng::Mesh SnowFir(Rng& rng, float height, eng::Color crown, eng::Color snow);
+    static eng::Mesh Snowman(Rng& rng, float height);
+    // A block of flats with lit and dark windows on the side toward the camera.
+    static eng::Mesh Building(Rng& rng, float width, float height, eng::Color wall, eng::Color lit);
+    // A cluster of glowing crystals, and a plain cone of cave rock.
+    static eng::Mesh Crystal(Rng& rng, float height, eng::Color color, eng::Color glow);
+    static eng::Mesh Stalagmite(Rng& rng, float height, eng::Color color);
 
     // One placed prop of a track.
     struct Placed {

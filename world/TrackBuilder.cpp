@@ -301,15 +301,61 @@ void TrackBuilder::BuildBackdrop() {
               look.farHills, 0.55f, Props::None, 0, 0);
         break;
     }
+    case Props::Palms:
+        ridge("BackdropNear", layer::NearBackdrop, back + 14.0f, -1.0f, 6.0f, 80.0f, 1.0f, 2.0f, Style::Dunes,
+              look.nearHills, 0.0f, Props::Palms, 14.0f, 9.0f);
+        ridge("BackdropMid", layer::MidBackdrop, 80.0f, 0.0f, 22.0f, 170.0f, 0.5f, 3.0f, Style::Dunes, look.midHills,
+              0.08f, Props::None, 0, 0);
+        ridge("BackdropFar", layer::FarBackdrop, 210.0f, 2.0f, 40.0f, 300.0f, 0.2f, 5.0f, Style::Dunes, look.farHills,
+              0.25f, Props::None, 0, 0);
+        break;
+    case Props::Firs:
+        ridge("BackdropNear", layer::NearBackdrop, back + 12.0f, -1.0f, 8.0f, 70.0f, 1.0f, 2.0f, Style::Rolling,
+              look.nearHills, 0.0f, Props::Trees, 3.5f, 7.0f);
+        ridge("BackdropMid", layer::MidBackdrop, 90.0f, 4.0f, 40.0f, 120.0f, 0.4f, 3.0f, Style::Jagged, look.midHills,
+              0.1f, Props::Trees, 6.0f, 9.0f);
+        ridge("BackdropFar", layer::FarBackdrop, 220.0f, 10.0f, 110.0f, 260.0f, 0.1f, 6.0f, Style::Jagged,
+              look.farHills, 0.2f, Props::None, 0, 0);
+        ridge("BackdropMountains", layer::FarBackdrop - 5, 460.0f, 20.0f, 160.0f, 380.0f, 0.0f, 10.0f, Style::Jagged,
+              Color(246, 250, 255), 0.4f, Props::None, 0, 0);
+        break;
+    case Props::Streets:
+        ridge("BackdropNear", layer::NearBackdrop, back + 20.0f, -1.0f, 22.0f, 40.0f, 0.8f, 2.0f, Style::Skyline,
+              look.nearHills, 0.0f, Props::Streets, 2.2f, 14.0f);
+        ridge("BackdropMid", layer::MidBackdrop, 100.0f, 0.0f, 50.0f, 70.0f, 0.3f, 4.0f, Style::Skyline,
+              look.midHills, 0.05f, Props::Streets, 4.0f, 30.0f);
+        ridge("BackdropFar", layer::FarBackdrop, 240.0f, 0.0f, 90.0f, 110.0f, 0.0f, 8.0f, Style::Skyline,
+              look.farHills, 0.2f, Props::Streets, 9.0f, 60.0f);
+        break;
+    case Props::Crystals: {
+        ridge("BackdropNear", layer::NearBackdrop, back + 10.0f, -1.0f, 10.0f, 40.0f, 1.0f, 1.5f, Style::Jagged,
+              look.nearHills, 0.0f, Props::Crystals, 4.0f, 4.0f);
+        ridge("BackdropMid", layer::MidBackdrop, 60.0f, 0.0f, 30.0f, 90.0f, 0.6f, 3.0f, Style::Jagged, look.midHills,
+              0.05f, Props::Crystals, 8.0f, 8.0f);
+        ridge("BackdropFar", layer::FarBackdrop, 160.0f, 5.0f, 60.0f, 160.0f, 0.3f, 5.0f, Style::Jagged,
+              look.farHills, 0.1f, Props::None, 0, 0);
+        // The cave's roof, high enough to leave room for the biggest jump.
+        const float z = 130.0f;
+        const float over = line_.maxY() + 28.0f;
+        AddMesh(Child("BackdropCeiling"),
+                TrackArt::Ceiling(x0 - 1.3f * (z + 30.0f), x1 + 1.3f * (z + 30.0f), z, over, over + 90.0f,
+                                  look.skyTop, eng::Lerp(look.nearHills, look.skyTop, 0.3f), rng),
+                layer::FarBackdrop + 1, true);
+        break;
+    }
     case Props::None:
         ridge("BackdropMid", layer::MidBackdrop, 80.0f, 0.0f, 14.0f, 120.0f, 0.0f, 4.0f, Style::Rolling,
               look.midHills, 0.1f, Props::None, 0, 0);
         break;
     }
 
+    // Under the cave's roof there is neither cloud nor sun.
+    if (look.props == Props::Crystals) return;
     // Clouds high up, far back.
     Mesh clouds;
-    Color light = eng::Lerp(Color::White(), look.skyBottom, 0.12f);
+    // At night the clouds take the sky's colour.
+    Color light = look.props == Props::Streets ? eng::Lerp(look.skyBottom, Color::White(), 0.2f)
+                                               : eng::Lerp(Color::White(), look.skyBottom, 0.12f);
     Color shade = eng::Lerp(look.skyTop, Color::White(), 0.62f);
     for (float x = x0 - 300.0f; x < x1 + 600.0f; x += rng.Range(60.0f, 140.0f)) {
         float z = rng.Range(240.0f, 440.0f);

@@ -12,7 +12,9 @@ struct WorldLook {
     eng::Color farHills, midHills, nearHills;
     eng::Color ground, groundDark, road, roadEdge;
     eng::Color prop, propAccent;
-    enum class Props { Trees, Cranes, Mesas, Rocks, None } props = Props::None;
+    // Palms: desert oases; Firs: snow-laden forest; Streets: the city at night;
+    // Crystals: the cave, under a rock ceiling.
+    enum class Props { Trees, Cranes, Mesas, Rocks, Palms, Firs, Streets, Crystals, None } props = Props::None;
     // The ground beside the road (grass, concrete, sand) and the mud patches on it.
     eng::Color verge{88, 150, 62}, mud{70, 52, 34};
 

@@ -95,7 +95,7 @@ TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
         ASSERT_NE(lc, nullptr) << level;
         EXPECT_EQ(lc->levelNum, level);
         EXPECT_GE(lc->Reward, 100);
-        EXPECT_LE(lc->Reward, 300);
+        EXPECT_LE(lc->Reward, 500);
     }
     ASSERT_EQ(nav->MenuPanel.size(), 6u);
     EXPECT_EQ(nav->MenuPanel[2]->name, "UpgradePanel");
@@ -236,7 +236,8 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         ui.SetOutputSize(size);
         for (const char* name : {"PrevCarButton", "NextCarButton", "StartButton", "CoinPlus"}) reachable(name);
         Click("StartButton");
-        for (const char* name : {"MapBack", "TabForest", "TabPort", "TabCanyon", "TabCliff", "CoinPlus", "StartRace"})
+        for (const char* name : {"MapBack", "TabForest", "TabPort", "TabCanyon", "TabCliff", "TabDesert", "TabWinter",
+                                 "TabCity", "TabCave", "CoinPlus", "StartRace"})
             reachable(name);
         const eng::Rect race = world.Find("StartRace")->GetComponent<eng::UIRect>()->screenRect();
         const eng::Rect info = world.Find("LevelInfo")->GetComponent<eng::UIRect>()->screenRect();
@@ -253,8 +254,11 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         covered();
         ShowWorld("TabCliff");
         ui.Layout();
-        covered();
         reachable("LevelButton7");
+        ShowWorld("TabCave");
+        ui.Layout();
+        covered();
+        reachable("LevelButton15");
         Click("MapBack");
     }
 }

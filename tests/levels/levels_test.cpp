@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <ostream>
 #include <set>
@@ -46,10 +47,10 @@ std::string Name(const testing::TestParamInfo<levelcheck::MapLevel>& info) { ret
 
 } // namespace
 
-TEST(ShippedLevels, FormOneChainThroughFourWorldsWithRisingRewards) {
+TEST(ShippedLevels, FormOneChainThroughEveryWorldWithRisingRewards) {
     const auto& levels = Shipped();
-    ASSERT_GE(levels.size(), 8u);
-    std::set<std::string> worlds;
+    ASSERT_GE(levels.size(), 16u);
+    std::vector<std::string> order;  // worlds in the order the chain enters them
     bool restricted = false;
     for (size_t i = 0; i < levels.size(); ++i) {
         const auto& l = levels[i];
@@ -58,14 +59,18 @@ TEST(ShippedLevels, FormOneChainThroughFourWorldsWithRisingRewards) {
         EXPECT_EQ(l.next, l.level + 1);
         EXPECT_EQ(l.button, "LevelButton" + std::to_string(l.level));
         EXPECT_GE(l.reward, 100);
-        EXPECT_LE(l.reward, 300);
+        EXPECT_LE(l.reward, 500);
         if (i > 0) {
             EXPECT_GT(l.reward, levels[i - 1].reward);
         }
-        worlds.insert(l.world);
+        // A world's races follow one another: the chain never comes back to a world.
+        if (order.empty() || order.back() != l.world) {
+            EXPECT_EQ(std::count(order.begin(), order.end(), l.world), 0) << l.world << " is entered twice";
+            order.push_back(l.world);
+        }
         restricted = restricted || !l.cars.empty();
     }
-    EXPECT_EQ(worlds, (std::set<std::string>{"Forest", "Port", "Canyon", "Cliff"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Forest", "Port", "Canyon", "Cliff", "Desert", "Winter", "City", "Cave"}));
     EXPECT_TRUE(restricted) << "no level asks for a particular car";
 }
 
@@ -122,15 +127,32 @@ TEST_P(EveryLevel, SceneOnItsOwnMatchesItsMapButton) {
     core::SaveStore::SetCurrent(nullptr);
 }
 
+// The least upgrade (0, 2, ... 10 in all four kinds) at which the autopilot
+// finishes a level with its first admitted car, as level_check --search finds it.
+int NeededUpgrade(const levelcheck::MapLevel& l) {
+    static std::map<int, int> found;
+    auto it = found.find(l.level);
+    if (it != found.end()) return it->second;
+    levelcheck::RunResult r = levelcheck::FindUpgrade(l, {});
+    return found[l.level] = r.passed() ? r.upgrade : -1;
+}
+
 // The autopilot, given the map's preparation, finishes with every car the
-// level admits on its first run (car 0 where any car may race), at upgrade
-// level 0, without a wreck and with fuel to spare at every station.
-TEST_P(EveryLevel, AutopilotFinishesCleanlyAtUpgradeZero) {
+// level admits on its first run (car 0 where any car may race) at the least
+// upgrade that finishes it, without a wreck and with fuel to spare at every
+// station. The first four worlds need no upgrade at all.
+TEST_P(EveryLevel, AutopilotFinishesCleanlyAtSomeUpgrade) {
     const auto& l = GetParam();
+    const int upgrade = NeededUpgrade(l);
+    ASSERT_GE(upgrade, 0) << "no upgrade up to 10 finishes " << l.scene;
+    if (l.level < 8) {
+        EXPECT_EQ(upgrade, 0);
+    }
     std::vector<int> cars = l.cars.empty() ? std::vector<int>{0} : l.cars;
     for (int car : cars) {
         levelcheck::RunOptions options;
         options.car = car;
+        options.upgrade = upgrade;
         levelcheck::RunResult r = levelcheck::RunLevel(l, options);
         SCOPED_TRACE(levelcheck::TableRow(r));
         EXPECT_TRUE(r.error.empty()) << r.error;
@@ -140,7 +162,36 @@ TEST_P(EveryLevel, AutopilotFinishesCleanlyAtUpgradeZero) {
         EXPECT_GT(r.fuelMargin, 0.0f);
         EXPECT_EQ(r.stationsUsed, r.stations);
         EXPECT_GE(r.medal, 1);
+        // Platina takes better driving than the autopilot's, even fully upgraded.
+        EXPECT_LT(r.medal, 4);
         EXPECT_EQ(r.coinsPaid, l.reward);  // no vinyls or rims: no bonus
+    }
+}
+
+// The chain gets harder: the last world cannot be finished without upgrades,
+// and no world asks for less than the one before it did at its hardest.
+TEST(ShippedLevels, LaterWorldsNeedUpgrades) {
+    std::map<std::string, int> hardest;
+    std::vector<std::string> order;
+    for (const auto& l : Shipped()) {
+        if (order.empty() || order.back() != l.world) order.push_back(l.world);
+        hardest[l.world] = std::max(hardest[l.world], NeededUpgrade(l));
+    }
+    ASSERT_FALSE(order.empty());
+    EXPECT_GT(hardest[order.back()], 0) << order.back() << " is finished without upgrades";
+    for (size_t i = 1; i < order.size(); ++i)
+        EXPECT_GE(hardest[order[i]], hardest[order[i - 1]]) << order[i] << " after " << order[i - 1];
+}
+
+// Fully upgraded, the autopilot still does not reach Platina on any level.
+TEST(ShippedLevels, PlatinaIsOutOfTheAutopilotsReach) {
+    for (const auto& l : Shipped()) {
+        SCOPED_TRACE(l.scene);
+        levelcheck::RunOptions options;
+        options.upgrade = 10;
+        levelcheck::RunResult r = levelcheck::RunLevel(l, options);
+        if (!r.finished) continue;  // a wreck at full speed is no Platina either
+        EXPECT_GT(r.time, r.platina);
     }
 }
 

@@ -155,7 +155,7 @@ TEST(TrackBuilder, MudZoneCoversItsStretchJustAboveTheGround) {
 }
 
 TEST(TrackBuilder, BackdropAndPropsComeInEveryWorld) {
-    for (const char* world : {"Forest", "Port", "Canyon", "Cliff"}) {
+    for (const char* world : {"Forest", "Port", "Canyon", "Cliff", "Desert", "Winter", "City", "Cave"}) {
         TrackWorld t(true);
         t.track->ChangeWorld(world);
         t.world.Frame(eng::Time::fixedDeltaTime);
@@ -166,7 +166,7 @@ TEST(TrackBuilder, BackdropAndPropsComeInEveryWorld) {
             if (c->gameObject().name.rfind("Backdrop", 0) == 0) ++backdrops;
             if (c->gameObject().name == "Props") props = true;
         }
-        EXPECT_GE(backdrops, 4) << world;  // at least two ridges or water, clouds and the sun
+        EXPECT_GE(backdrops, 4) << world;  // ridges or water, clouds and the sun, or the cave's roof
         EXPECT_TRUE(props) << world;
         EXPECT_EQ(t.track->ground()->GetComponents<eng::EdgeCollider>().size(), 5u) << world;
     }

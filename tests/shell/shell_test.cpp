@@ -23,11 +23,12 @@ TEST(LoadingScreen, PictureTable) {
         levelNames world;
         int picture; // -1: the previous picture stays
     } cases[] = {{levelNames::MainMenu, 0}, {levelNames::Forest, 1}, {levelNames::Port, 2},
-                 {levelNames::Canyon, 3},   {levelNames::Cliff, 4},  {levelNames::Desert, -1},
-                 {levelNames::Winter, -1},  {levelNames::Cave, -1},  {levelNames::City, -1}};
+                 {levelNames::Canyon, 3},   {levelNames::Cliff, 4},  {levelNames::Desert, 5},
+                 {levelNames::Winter, 6},   {levelNames::City, 7},   {levelNames::Cave, 8},
+                 {levelNames(42), -1}};
     eng::World world;
     auto& overlay = world.CreateObject("Overlay").AddComponent<LoadingScreen>();
-    overlay.LoadingImages = {"a", "b", "c", "d", "e"};
+    overlay.LoadingImages = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
     overlay.SetLoadingImage(levelNames::Canyon);
     for (const Case& c : cases) {
         EXPECT_EQ(LoadingScreen::ImageIndexFor(c.world), c.picture);
@@ -35,6 +36,11 @@ TEST(LoadingScreen, PictureTable) {
         overlay.SetLoadingImage(c.world);
         EXPECT_EQ(overlay.currentImage(), c.picture < 0 ? before : c.picture);
     }
+    // A list that stops short of a world keeps the picture it has.
+    overlay.LoadingImages = {"a", "b"};
+    overlay.SetLoadingImage(levelNames::Forest);
+    overlay.SetLoadingImage(levelNames::Cave);
+    EXPECT_EQ(overlay.currentImage(), 1);
 }
 
 class ShellScenes : public ::testing::Test {
