@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneLoader.h"
+#include "platform/audio/AudioGroup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/i18n/Localization.h"
 #include "platform/input/Input.h"
@@ -145,6 +146,7 @@ bool Game::Start(const Options& options, std::string& error) {
         return false;
     }
     if (!world_->LoadSceneNow(first, &error)) return false;
+    ApplySettings();
     // A benchmark draws as fast as it can; everything else in a window is paced.
     paced_ = !headless_ && options.benchmark.empty();
     if (paced_) SetUpPacing();
@@ -223,6 +225,18 @@ void Game::SetFrameTimes(std::vector<float> times) {
     nextFrame_ = 0;
 }
 
+void Game::ApplySettings() {
+    auto& audio = world_->System<eng::AudioSystem>();
+    audio.Sfx().SetVolume(core::keys::Volume(core::keys::SoundKind::Effects, *store_));
+    audio.Music().SetVolume(core::keys::Volume(core::keys::SoundKind::Music, *store_));
+    auto& input = world_->System<eng::Input>();
+    using Action = core::keys::DriveAction;
+    using Dir = eng::Input::AxisKey;
+    const std::pair<Action, Dir> bindings[] = {
+        {Action::Gas, Dir::Up}, {Action::Brake, Dir::Down}, {Action::TiltLeft, Dir::Left}, {Action::TiltRight, Dir::Right}};
+    for (const auto& [action, dir] : bindings) input.BindAxisKey(dir, SDL_Scancode(core::keys::KeyBinding(action, *store_)));
+}
+
 void Game::SetUpPacing() {
     bool vsync = false;
     SDL_RendererInfo info{};
@@ -261,6 +275,7 @@ void Game::RunFrame() {
         if (dt <= 0.0f) dt = kHeadlessFrame;
     }
     lastFrameTime_ = dt;
+    if (nextFrame_ % 60 == 0) ApplySettings();
     world_->Frame(dt);
     if (!headless_) Draw();
     if (screenshotDue_) {

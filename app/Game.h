@@ -50,6 +50,9 @@ private:
     eng::Vec2 WindowSize() const;
     void Draw();
     void SetUpPacing();
+    // The stored volumes and driving keys, applied at start and then once a second
+    // (the options write them while the game runs).
+    void ApplySettings();
     // F11 and Alt+Enter (full screen), F12 (screenshot): true when the event was one of them.
     bool DesktopKey(const SDL_Event& e);
     void ToggleFullScreen();

@@ -1,5 +1,8 @@
 #include "core/SaveKeys.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace core {
 
 Key KeyDef::Of() const { return Key(stem); }
@@ -230,6 +233,21 @@ bool SystemLanguageApplied(const SaveStore& store) { return store.GetInt(kSystem
 void SetSystemLanguageApplied(SaveStore& store) { store.SetInt(kSystemLangSet.Of(), 1); }
 bool MusicOff(const SaveStore& store) { return store.GetInt(kMusic.Of()) == 1; }
 bool SoundEffectsOff(const SaveStore& store) { return store.GetInt(kSFX.Of()) == 1; }
+
+float Volume(SoundKind kind, const SaveStore& store) {
+    const std::int32_t cut = std::clamp(store.GetInt(kVolumeCut.Of(std::int32_t(kind))), 0, 100);
+    return float(100 - cut) / 100.0f;
+}
+void SetVolume(SoundKind kind, float volume, SaveStore& store) {
+    const float v = std::clamp(std::isfinite(volume) ? volume : 1.0f, 0.0f, 1.0f);
+    store.SetInt(kVolumeCut.Of(std::int32_t(kind)), 100 - std::int32_t(std::lround(v * 100.0f)));
+}
+std::int32_t KeyBinding(DriveAction action, const SaveStore& store) {
+    return std::max(0, store.GetInt(kKeyBind.Of(std::int32_t(action))));
+}
+void SetKeyBinding(DriveAction action, std::int32_t scancode, SaveStore& store) {
+    store.SetInt(kKeyBind.Of(std::int32_t(action)), std::max(0, scancode));
+}
 
 bool FullScreen(const SaveStore& store) { return store.GetInt(kFullScreen.Of()) == 1; }
 void SetFullScreen(bool on, SaveStore& store) { store.SetInt(kFullScreen.Of(), on ? 1 : 0); }

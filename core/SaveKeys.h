@@ -139,7 +139,11 @@ struct KeyDef {
     X(FpsTarget, "FpsTarget", Int, Plain, "0", "1 = 60 frames per second, 0 = 30.")                                    \
     X(WorldQuality, "WorldQuality", Int, Plain, "0", "1 = high-detail world objects hidden.")                         \
     /* desktop */                                                                                                      \
-    X(FullScreen, "FullScreen", Int, Plain, "0", "1 = the desktop game fills the screen, 0 = in a window.")
+    X(FullScreen, "FullScreen", Int, Plain, "0", "1 = the desktop game fills the screen, 0 = in a window.")          \
+    X(VolumeCut, "VolumeCut", Int, Numbered, "0",                                                                      \
+      "Per sound kind (1 sound effects, 2 music): percent below full volume, 0 = full.")                               \
+    X(KeyBind, "KeyBind", Int, Numbered, "0",                                                                          \
+      "Per driving action (1 gas, 2 brake, 3 tilt left, 4 tilt right): SDL scancode of its key, 0 = the default keys.")
 
 namespace keys {
 
@@ -301,6 +305,16 @@ bool SoundEffectsOff(const SaveStore& store = Prefs());
 // Frames per second the stored choice asks for: 30 for 0 (and a missing key),
 // 60 for 1, 0 for any other value (keep whatever target there is).
 std::int32_t FrameRateTarget(const SaveStore& store = Prefs());
+
+// VolumeCut, KeyBind
+enum class SoundKind : std::int32_t { Effects = 1, Music = 2 };
+// The volume (0..1) the player chose for a kind of sound; out-of-range values are held to the ends.
+float Volume(SoundKind kind, const SaveStore& store = Prefs());
+void SetVolume(SoundKind kind, float volume, SaveStore& store = Prefs());
+enum class DriveAction : std::int32_t { Gas = 1, Brake = 2, TiltLeft = 3, TiltRight = 4 };
+// The scancode bound to a driving action, 0 for the default keys.
+std::int32_t KeyBinding(DriveAction action, const SaveStore& store = Prefs());
+void SetKeyBinding(DriveAction action, std::int32_t scancode, SaveStore& store = Prefs());
 
 // FullScreen
 bool FullScreen(const SaveStore& store = Prefs());

@@ -289,11 +289,22 @@ int Input::AxisIndex(std::string_view name) {
 }
 
 float Input::RawAxis(int axis) const {
-    auto held = [this](SDL_Scancode a, SDL_Scancode b) { return GetKey(a) || GetKey(b) ? 1.0f : 0.0f; };
-    float keys = axis == 0 ? held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S)
-                           : held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+    auto held = [this](AxisKey dir, SDL_Scancode a, SDL_Scancode b) {
+        const SDL_Scancode bound = bound_[size_t(dir)];
+        if (bound != SDL_SCANCODE_UNKNOWN) return GetKey(bound) ? 1.0f : 0.0f;
+        return GetKey(a) || GetKey(b) ? 1.0f : 0.0f;
+    };
+    float keys = axis == 0 ? held(AxisKey::Up, SDL_SCANCODE_UP, SDL_SCANCODE_W) -
+                                 held(AxisKey::Down, SDL_SCANCODE_DOWN, SDL_SCANCODE_S)
+                           : held(AxisKey::Right, SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) -
+                                 held(AxisKey::Left, SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
     if (keys != 0.0f || pads_.empty()) return keys;
     return axis == 0 ? PadVertical() : PadHorizontal();
+}
+
+void Input::BindAxisKey(AxisKey direction, SDL_Scancode key) {
+    if (key < SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) key = SDL_SCANCODE_UNKNOWN;
+    bound_[size_t(direction)] = key;
 }
 
 float Input::PadVertical() const {

@@ -93,6 +93,13 @@ public:
     // The window lost the keyboard focus since the last frame (true for one frame).
     bool focusLost() const { return focusLost_; }
 
+    // The keys of the axes' four directions (up, down, left, right: gas, brake
+    // and the tilts). A bound key replaces both defaults of its direction
+    // (Up and W, ...); SDL_SCANCODE_UNKNOWN gives the defaults back.
+    enum class AxisKey : std::uint8_t { Up, Down, Left, Right };
+    void BindAxisKey(AxisKey direction, SDL_Scancode key);
+    SDL_Scancode BoundAxisKey(AxisKey direction) const { return bound_[size_t(direction)]; }
+
     // Unknown names read 0 (overrides may still define them).
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
@@ -193,6 +200,8 @@ private:
     std::vector<TextEdit> edits_, pendingEdits_;
 
     std::array<AxisState, 2> axes_{};
+    std::array<SDL_Scancode, 4> bound_{SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_UNKNOWN,
+                                       SDL_SCANCODE_UNKNOWN};
     std::vector<Override> overrides_;
     Vec2 windowSize_{1280.0f, 720.0f};
     long long latchedFrame_ = -1;

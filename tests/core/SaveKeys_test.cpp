@@ -110,6 +110,8 @@ TEST(SaveKeys, CatalogueKeepsTheStoredNamesAndTypes) {
         {"FpsTarget", KeyType::Int, KeyForm::Plain},
         {"WorldQuality", KeyType::Int, KeyForm::Plain},
         {"FullScreen", KeyType::Int, KeyForm::Plain},
+        {"VolumeCut", KeyType::Int, KeyForm::Numbered},
+        {"KeyBind", KeyType::Int, KeyForm::Numbered},
     };
     ASSERT_EQ(std::size(keys::kCatalogue), std::size(pinned));
     std::set<std::string_view> stems;
@@ -241,6 +243,9 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     EXPECT_FALSE(keys::SoundEffectsOff(store));
     EXPECT_EQ(keys::FrameRateTarget(store), 30);
     EXPECT_FALSE(keys::FullScreen(store));
+    EXPECT_EQ(keys::Volume(keys::SoundKind::Effects, store), 1.0f) << "a missing key is full volume";
+    EXPECT_EQ(keys::Volume(keys::SoundKind::Music, store), 1.0f);
+    EXPECT_EQ(keys::KeyBinding(keys::DriveAction::Gas, store), 0);
     EXPECT_EQ(keys::FuelCapacity(1, store), 0.0f);
     EXPECT_EQ(keys::RewardBonusPercent(1, store), 0);
 
@@ -266,6 +271,18 @@ TEST(SaveKeys, ReadersOfForeignAndMissingKeys) {
     EXPECT_EQ(keys::FrameRateTarget(store), 0);
     keys::SetFullScreen(true, store);
     EXPECT_EQ(store.GetInt("FullScreen"), 1);
+    keys::SetVolume(keys::SoundKind::Music, 0.25f, store);
+    EXPECT_EQ(store.GetInt("VolumeCut2"), 75);
+    EXPECT_EQ(keys::Volume(keys::SoundKind::Music, store), 0.25f);
+    EXPECT_EQ(keys::Volume(keys::SoundKind::Effects, store), 1.0f);
+    keys::SetVolume(keys::SoundKind::Effects, 7.0f, store);
+    EXPECT_EQ(keys::Volume(keys::SoundKind::Effects, store), 1.0f) << "held to the ends";
+    store.SetInt("VolumeCut1", 250); // a damaged value
+    EXPECT_EQ(keys::Volume(keys::SoundKind::Effects, store), 0.0f);
+    keys::SetKeyBinding(keys::DriveAction::TiltRight, 15, store);
+    EXPECT_EQ(store.GetInt("KeyBind4"), 15);
+    store.SetInt("KeyBind1", -3);
+    EXPECT_EQ(keys::KeyBinding(keys::DriveAction::Gas, store), 0);
     EXPECT_EQ(keys::FuelCapacity(1, store), 40.5f);
     EXPECT_EQ(keys::RewardBonusPercent(1, store), 30);
     EXPECT_EQ(keys::VinilTopColor(1, store), 102);

@@ -55,6 +55,39 @@ TEST(Input, KeyboardAxesRawAndSmoothed) {
     }
 }
 
+// A bound key drives its direction in place of both defaults; unbinding
+// gives the defaults back.
+TEST(Input, BoundKeysReplaceTheDefaultsOfTheirDirection) {
+    struct Case {
+        Input::AxisKey dir;
+        SDL_Scancode bound, defaultKey;
+        const char* axis;
+        float raw;
+    } cases[] = {
+        {Input::AxisKey::Up, SDL_SCANCODE_I, SDL_SCANCODE_UP, "Vertical", 1.0f},
+        {Input::AxisKey::Down, SDL_SCANCODE_K, SDL_SCANCODE_S, "Vertical", -1.0f},
+        {Input::AxisKey::Left, SDL_SCANCODE_J, SDL_SCANCODE_A, "Horizontal", -1.0f},
+        {Input::AxisKey::Right, SDL_SCANCODE_L, SDL_SCANCODE_RIGHT, "Horizontal", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.dir));
+        Input in;
+        in.BindAxisKey(c.dir, c.bound);
+        in.HandleEvent(Key(c.defaultKey, true));
+        in.Latch(0.1f);
+        EXPECT_EQ(in.GetAxisRaw(c.axis), 0.0f) << "the default key no longer drives";
+        in.HandleEvent(Key(c.bound, true));
+        in.Latch(0.1f);
+        EXPECT_EQ(in.GetAxisRaw(c.axis), c.raw);
+        in.BindAxisKey(c.dir, SDL_SCANCODE_UNKNOWN);
+        in.HandleEvent(Key(c.bound, false));
+        in.Latch(0.1f);
+        EXPECT_EQ(in.GetAxisRaw(c.axis), c.raw) << "unbound: the held default drives again";
+        in.BindAxisKey(c.dir, SDL_Scancode(99999)); // garbage from a damaged store
+        EXPECT_EQ(in.BoundAxisKey(c.dir), SDL_SCANCODE_UNKNOWN);
+    }
+}
+
 TEST(Input, OppositeKeysCancelAndReversalSnapsToZero) {
     Input in;
     in.HandleEvent(Key(SDL_SCANCODE_W, true));
