@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
@@ -98,6 +99,10 @@ TEST(CaseDraw, TenThousandSeededDrawsKeepTheirPercentages) {
         ++kinds[size_t(w.unlocker->lastKind)];
         int paid = core::keys::Coins() - before;
         ++bonuses[paid == 250 ? 0 : paid == 500 ? 1 : paid == 1000 ? 2 : (ADD_FAILURE() << paid, 0)];
+    }
+    for (int i = 0; i < 3; ++i) {
+        RecordProperty("kind" + std::to_string(i), kinds[size_t(i)]);
+        RecordProperty("bonus" + std::to_string(i), bonuses[size_t(i)]);
     }
     EXPECT_NEAR(kinds[0] / double(kDraws), 0.31, 0.015);
     EXPECT_NEAR(kinds[1] / double(kDraws), 0.40, 0.015);
