@@ -7,6 +7,7 @@
 #include "garage/NavigationS.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
+#include "platform/Transform.h"
 #include "platform/World.h"
 #include "rewards/VisualUnlocker.h"
 
@@ -55,7 +56,7 @@ eng::Routine Case::Open() {
     busy_ = true;
     Show(BackButton, false);
     Show(CaseButton, false);
-    co_await eng::WaitForSeconds(0.5f);
+    co_await MoveLid(true, 0.5f);
     Show(WinImage, true);
     Money = false;
     if (Unlocker) Unlocker->RandomUnlock();
@@ -77,8 +78,8 @@ eng::Routine Case::Close() {
     Show(BackButton, false);
     Show(CloseCaseButton, false);
     Show(CloseCaseButtonAds, false);
-    co_await eng::WaitForSeconds(1.0f);
     Show(WinImage, false);
+    co_await MoveLid(false, 1.0f);
     Show(CaseButton, true);
     Show(BackButton, true);
     isOpen = false;
@@ -102,10 +103,35 @@ eng::Routine Case::Leave() {
     RedrawCoins();
     co_await eng::WaitForSeconds(0.5f);
     Show(WinImage, false);
+    if (isOpen) co_await MoveLid(false, 0.3f);
     isOpen = false;
     if (CMM) CMM->ToCarAnimation();
     Show(CaseMenu, false);
     busy_ = false;
+}
+
+eng::Routine Case::MoveLid(bool open, float seconds) {
+    if (!CaseLid) {
+        co_await eng::WaitForSeconds(seconds);
+        co_return;
+    }
+    eng::Transform& lid = CaseLid->transform();
+    if (!lidKnown_) {
+        lidClosed_ = lid.localPosition;
+        lidKnown_ = true;
+    }
+    // Lifted off the box and aside, easing out.
+    const eng::Vec3 raised{lidClosed_.x + 24.0f, lidClosed_.y + 64.0f, lidClosed_.z};
+    eng::World& world = gameObject().world();
+    for (float t = 0.0f; t < seconds; t += std::max(world.time().unscaledDeltaTime, 0.001f)) {
+        float k = t / seconds;
+        k = 1.0f - (1.0f - k) * (1.0f - k);
+        const float f = open ? k : 1.0f - k;
+        lid.localPosition = {lidClosed_.x + (raised.x - lidClosed_.x) * f, lidClosed_.y + (raised.y - lidClosed_.y) * f,
+                             lidClosed_.z};
+        co_await eng::NextFrame{};
+    }
+    lid.localPosition = open ? raised : lidClosed_;
 }
 
 void Case::AdsCaseComplite() {
@@ -139,6 +165,7 @@ CREST_COMPONENT(Case) {
     t.Field("AdsCaseButton", &Case::AdsCaseButton);
     t.Field("Unlocker", &Case::Unlocker);
     t.Field("CMM", &Case::CMM);
+    t.Field("CaseLid", &Case::CaseLid);
     t.Op("CaseAnimation", &Case::CaseAnimation);
     t.Op("CaseOpen", &Case::CaseOpen);
     t.Op("CaseClose", &Case::CaseClose);

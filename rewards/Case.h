@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/math/Vec.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ public:
     std::vector<eng::GameObject*> AdsCaseButton;   // entry k shown while k < CaseAds
     VisualUnlocker* Unlocker = nullptr;
     CameraMainMenu* CMM = nullptr;                 // the garage camera: swings to the case and back
+    eng::GameObject* CaseLid = nullptr;            // lifts off as the case opens
     bool isAds = false;
     bool isOpen = false;
     bool Money = false;
@@ -48,6 +50,9 @@ private:
     eng::Routine Open();
     eng::Routine Close();
     eng::Routine Leave();
+    eng::Routine MoveLid(bool open, float seconds);
+    eng::Vec3 lidClosed_{};
+    bool lidKnown_ = false;
     bool busy_ = false;
 };
 
