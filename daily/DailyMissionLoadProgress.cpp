@@ -60,6 +60,12 @@ void DailyMissionLoadProgress::OnInitialize(bool error, const std::string&) {
     if (dailyMissionButton) dailyMissionButton->interactable = true;
     if (dailyButtonImage1) dailyButtonImage1->color = kOpenBack;
     if (dailyButtonImage2) dailyButtonImage2->color = kOpenIcon;
+    // The very first day keeps its starting missions until the next 09:00
+    // instead of drawing new ones at the first look at the board.
+    if (timeReward && timeReward->neverClaimed()) {
+        timeReward->ClaimReward(0);
+        ResetMissions();
+    }
     UpdateOnStartMark();
     ticking_ = true;
 }

@@ -99,6 +99,7 @@ void TimedRewards::Initialize() {
     initError_ = false;
     initMessage_.clear();
     claimable_ = false;
+    neverClaimed_ = false;
     const TimeSource& source = source_ ? source_ : DefaultSource();
     ClockReading reading = source ? source() : ClockReading{false, "no time source", 0, 0};
     if (!reading.ok || !std::isfinite(reading.epochSeconds)) {
@@ -140,6 +141,7 @@ void TimedRewards::Initialize() {
         }
     } else {
         remaining_ = 0.0; // never claimed: available at once
+        neverClaimed_ = true;
     }
     initialized_ = true;
     std::vector<Listener> copy = listeners_;

@@ -63,6 +63,9 @@ public:
 
     bool initialized() const { return initialized_; }
     bool initError() const { return initError_; }
+    // No period was stored when it initialised: the reward was never claimed
+    // (or the period was reset).
+    bool neverClaimed() const { return neverClaimed_; }
 
     // Counts down by the real time since the previous call (the world's real
     // clock); AdvanceBy is the same with the span given.
@@ -133,6 +136,7 @@ private:
     bool initError_ = false;
     std::string initMessage_;
     bool claimable_ = false;
+    bool neverClaimed_ = false;
     double remaining_ = 0.0;
     double now_ = 0.0;
     int utcOffset_ = 0;

@@ -188,8 +188,12 @@ TEST(DailyBoard, RenewalEndsTheCountdownAtTheNextNineOClock) {
         SCOPED_TRACE(k.shows);
         Board b;
         b.clock = kMidnight + k.h * 3600 + k.m * 60 + k.s;
-        b.Frame();
-        b.board->ResetDailyMissions(); // never claimed: due at once
+        b.Frame(); // the first day: aligned without a renewal
+        b.board->UpdateTextInfo();
+        EXPECT_EQ(b.timerText->text, k.shows);
+        EXPECT_EQ(core::keys::SlotKind(1), "RefuelGass");
+        b.timer->SetRemainingSeconds(0.0);
+        b.board->ResetDailyMissions();
         b.board->UpdateTextInfo();
         EXPECT_EQ(b.timerText->text, k.shows);
     }

@@ -68,6 +68,10 @@ TEST(TimedRewards, NeverClaimedIsAvailableAtOnceAndTellsOnce) {
     c.timer.AdvanceBy(0.016);
     EXPECT_TRUE(c.timer.canClaim());
     EXPECT_EQ(c.canClaimEvents, 1);
+    EXPECT_TRUE(c.timer.neverClaimed());
+    c.timer.ClaimReward(0);
+    Countdown later(clock, &storage, float(kDay));
+    EXPECT_FALSE(later.timer.neverClaimed());
 }
 
 TEST(TimedRewards, ClaimRestartsTheFullIntervalAndCountsDownByRealTime) {
