@@ -39,6 +39,13 @@ void RecordViewer::Begin() {
     if (!Replay) Replay = world.FindObjectOfType<ReplaySystem>();
     // The player's car sits this one out; the race clock shows the ghost's time.
     if (eng::GameObject* car = world.FindWithTag("Player")) car->SetActive(false);
+    // Found by name: the long levels' screens build on the same template and
+    // may lack some of them.
+    if (!Clock)
+        if (eng::GameObject* o = world.FindIncludingInactive("RaceTime")) Clock = o->GetComponent<eng::Text>();
+    if (Hide.empty())
+        for (const char* name : {"TouchControlPanel", "Pause", "StartLights", "FuelGauge", "GhostSplit"})
+            Hide.push_back(world.FindIncludingInactive(name));
     for (eng::GameObject* o : Hide)
         if (o) o->SetActive(false);
     if (Panel) Panel->SetActive(true);
