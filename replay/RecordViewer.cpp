@@ -8,6 +8,7 @@
 #include "platform/i18n/LocalizedText.h"
 #include "platform/ui/LineChart.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
 #include "progression/MissionsManager.h"
 #include "replay/ReplaySystem.h"
 #include "replay/RunTrace.h"
@@ -82,7 +83,18 @@ void RecordViewer::SetSpeed(float speed) {
 }
 
 void RecordViewer::ApplySpeed() {
-    if (watching_) gameObject().world().time().timeScale = paused_ ? 0.0f : speed_;
+    if (!watching_) return;
+    eng::World& world = gameObject().world();
+    world.time().timeScale = paused_ ? 0.0f : speed_;
+    // The chosen speed's button is lit.
+    const struct {
+        const char* name;
+        float speed;
+    } buttons[] = {{"ViewerSlow", 0.25f}, {"ViewerNormal", 1.0f}, {"ViewerFast", 4.0f}};
+    for (const auto& b : buttons)
+        if (eng::GameObject* o = world.Find(b.name))
+            if (auto* image = o->GetComponent<eng::UIImage>())
+                image->color = b.speed == speed_ ? eng::Color(58, 110, 190, 255) : eng::Color(46, 58, 86, 255);
 }
 
 void RecordViewer::Restart() {
