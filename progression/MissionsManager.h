@@ -22,6 +22,9 @@ public:
     float nTime = 0.0f;
     int nObjects = 0;
     int RevardMoney = 0;
+    // The map's "Watch record" asks the race scene to play the level's record
+    // run instead of racing; the race takes it back when it starts.
+    bool WatchRecord = false;
 
     void Awake() override;
     void Start() override;

@@ -1,9 +1,13 @@
 #include "progression/PersonalBestsPanel.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/PersonalBests.h"
 #include "core/SaveKeys.h"
 #include "core/TextFormat.h"
 #include "platform/GameObject.h"
+#include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/i18n/Localization.h"
@@ -30,7 +34,13 @@ void PersonalBestsPanel::Start() {
     if (!RaceButton)
         if (eng::GameObject* race = gameObject().world().FindWithTag("StartRace"))
             RaceButton = race->GetComponent<eng::Selectable>();
+    // A watch asked for but never started (the race did not load) is forgotten.
+    if (MissionsManager* carrier = MissionsManager::Find()) carrier->WatchRecord = false;
     ShowLevel(-1);
+}
+
+void PersonalBestsPanel::Watch() {
+    if (MissionsManager* carrier = MissionsManager::Find()) carrier->WatchRecord = true;
 }
 
 void PersonalBestsPanel::Update() {
@@ -44,7 +54,12 @@ void PersonalBestsPanel::ShowLevel(int level) {
     shown_ = level;
     const std::string lines = level >= 0 ? Lines(level) : std::string();
     if (Label) Label->text = lines;
-    if (WatchButton) WatchButton->SetActive(level >= 0 && core::keys::RecordTime(level) > 0.0f);
+    // A record run to watch exists once ghosts recorded one: its body replay
+    // "<level>save.dat" is in the profile (the race checks the whole set).
+    std::error_code ec;
+    const bool stored = level >= 0 && core::keys::RecordTime(level) > 0.0f &&
+                        std::filesystem::exists(eng::Paths::PersistentData() / (std::to_string(level) + "save.dat"), ec);
+    if (WatchButton) WatchButton->SetActive(stored);
 }
 
 } // namespace game
@@ -54,4 +69,5 @@ CREST_COMPONENT(PersonalBestsPanel) {
     t.Field("Label", &PersonalBestsPanel::Label);
     t.Field("WatchButton", &PersonalBestsPanel::WatchButton);
     t.Field("RaceButton", &PersonalBestsPanel::RaceButton);
+    t.Op("Watch", &PersonalBestsPanel::Watch);
 }

@@ -23,6 +23,9 @@ public:
     void Update() override;
     // Writes the list of `level` (or clears it for a negative level).
     void ShowLevel(int level);
+    // Asks the race scene the race button starts next to play the record run
+    // (the button binds this before the race start).
+    void Watch();
     // The lines shown, one finish a line.
     static std::string Lines(int level);
 

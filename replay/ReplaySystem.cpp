@@ -1,5 +1,7 @@
 #include "replay/ReplaySystem.h"
 
+#include <algorithm>
+
 #include "core/SaveKeys.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -51,6 +53,12 @@ std::vector<Frame> LoadReplay(const std::filesystem::path& file) {
 
 void ReplaySystem::Start() {
     if (!GhostsOn() || sittingOut_) return;
+    SetUpGhost();
+}
+
+void ReplaySystem::SetUpGhost() {
+    if (setUp_) return;
+    setUp_ = true;
     Level = CarrierLevel();
     eng::World& world = gameObject().world();
     if (!SpawnPoint) SpawnPoint = world.Find("SpawnPoint");
@@ -60,6 +68,20 @@ void ReplaySystem::Start() {
     Lframes = std::move(LoadGhostSet(Level, true).body);
     lenght = int(Lframes.size());
     RecordingObject = world.FindWithTag("Player");
+}
+
+void ReplaySystem::Watch() {
+    SetUpGhost();
+    Recording = false;
+    frame_index = -1;
+    Playing = lenght >= 2 && Ghost;
+    if (!Playing) return;
+    Ghost->SetActive(true);
+    if (auto* activation = Ghost->GetComponent<GhostActivation>()) activation->ShowCar();
+}
+
+float ReplaySystem::PlayedSeconds() const {
+    return float(std::max(0, std::min(frame_index, lenght - 1))) * eng::Time::fixedDeltaTime;
 }
 
 void ReplaySystem::StartRecording() {
@@ -132,6 +154,12 @@ void WheelReplay::SitOut() {
     Recording = Playing = false;
 }
 
+void WheelReplay::Watch() {
+    Recording = false;
+    frame_index = -1;
+    Playing = lenght > 1;
+}
+
 void WheelReplay::SaveReplay() {
     if (!sittingOut_) SaveReplayFile(Level, WheelSide, Rframes, 0);
 }
@@ -146,12 +174,18 @@ void StopRecording::OnTriggerEnter(eng::Collider&) {
 }
 
 void GhostActivation::Start() {
+    ready_ = true;
     CurrentLevel = CarrierLevel();
     GhostID = core::keys::GhostCar(CurrentLevel);
 }
 
 void GhostActivation::GhostActive() {
-    if (!GhostsOn()) return;
+    if (GhostsOn()) ShowCar();
+}
+
+void GhostActivation::ShowCar() {
+    // Asked before this set's own start (the viewer creates it on demand).
+    if (!ready_) Start();
     auto show = [this](std::vector<eng::GameObject*>& list) {
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i]) list[i]->SetActive(int(i) == GhostID);

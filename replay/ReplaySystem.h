@@ -39,9 +39,19 @@ public:
     // A cup race has no ghost: the race calls this before the start line, and
     // from then on this recorder neither records nor plays.
     void SitOut();
+    // The record viewer: the ghost drives alone from its first sample, with
+    // or without ghosts switched on; nothing is recorded.
+    void Watch();
+    // Back to the first sample of the stored run.
+    void RestartPlayback() { frame_index = -1; }
+    // Seconds of the stored run played so far, and whether it is played to its end.
+    float PlayedSeconds() const;
+    bool PlayedOut() const { return frame_index >= lenght - 1; }
 
 private:
+    void SetUpGhost();
     bool sittingOut_ = false;
+    bool setUp_ = false;
 };
 
 // The same for one wheel ("F" front or "B" back); its ghost wheel is found by
@@ -64,6 +74,8 @@ public:
     void StartRecording();
     void SaveReplay();
     void SitOut();
+    void Watch();
+    void RestartPlayback() { frame_index = -1; }
 
 private:
     bool sittingOut_ = false;
@@ -85,6 +97,11 @@ public:
 
     void Start() override;
     void GhostActive();
+    // Shows the record car's parts whatever the ghost setting (the viewer).
+    void ShowCar();
+
+private:
+    bool ready_ = false;
 };
 
 // Where the replay files of a level live: <profile>/<level><side>save.dat.

@@ -1,13 +1,24 @@
-// crestline-replay: inspect replay files and convert them to and from CSV.
+// crestline-replay: inspect replay files, convert them to and from CSV, and
+// draw a run as a small picture to share.
 
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include <stdlib.h>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "replay/RunStrip.h"
+#include "replay/RunTrace.h"
 #include "replay/nrbf/FrameListWriter.h"
 #include "replay/nrbf/NrbfFormat.h"
 #include "replay/nrbf/ReplayFile.h"
@@ -22,7 +33,10 @@ int Usage() {
                  "       crestline-replay dump FILE\n"
                  "       crestline-replay tocsv FILE OUT.csv\n"
                  "       crestline-replay fromcsv IN.csv FILE [CAPACITY]\n"
-                 "CAPACITY defaults to what a list grown from empty would have.\n";
+                 "       crestline-replay strip FILE OUT.png [TITLE]\n"
+                 "CAPACITY defaults to what a list grown from empty would have.\n"
+                 "strip draws the run of a trace (<level>trace.dat) or a body replay (<level>save.dat):\n"
+                 "its time and its speed along the track, 640x160 pixels.\n";
     return 2;
 }
 
@@ -148,6 +162,49 @@ int FromCsv(const char* csv, const char* path, const char* capacityText) {
     return 0;
 }
 
+int Strip(const char* path, const char* png, const char* titleText) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "crestline-replay: " << path << ": no such file\n";
+        return 1;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    std::optional<game::RunTrace> trace = game::RunTrace::Decode(bytes, error);
+    if (!trace) {
+        // Not a trace: a body replay, whose samples give the same trace.
+        nrbf::ReadResult r = nrbf::ReadFrameList(bytes);
+        if (!r.ok) {
+            std::cerr << "crestline-replay: " << path << ": neither a run trace (" << error << ") nor a replay ("
+                      << r.error << ")\n";
+            return 1;
+        }
+        const float step = eng::Time::fixedDeltaTime;
+        trace = game::RunTrace::FromFrames(r.frames, step, step * float(r.frames.size()));
+    }
+    if (trace->empty()) {
+        std::cerr << "crestline-replay: " << path << ": the run never moved along the track\n";
+        return 1;
+    }
+    std::string title = titleText ? titleText : "";
+    if (title.empty()) {
+        // "<level>trace.dat" or "<level>save.dat": the map counts levels from 1.
+        const std::string name = std::filesystem::path(path).filename().string();
+        std::size_t digits = 0;
+        while (digits < name.size() && digits < 6 && name[digits] >= '0' && name[digits] <= '9') ++digits;
+        title = digits ? "Level " + std::to_string(std::stoi(name.substr(0, digits)) + 1) : "Record run";
+    }
+    eng::Log::SetQuiet(true);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);  // an off-screen picture needs no display
+    if (!game::RunStrip::Save(*trace, title, png, error)) {
+        std::cerr << "crestline-replay: cannot write " << png << ": " << error << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << png << " (" << title << ", " << Num(trace->seconds) << " s, " << trace->speeds.size()
+              << " stretches of " << Num(trace->binMetres) << " m)\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +213,7 @@ int main(int argc, char** argv) {
     if (cmd == "info" && argc == 3) return Info(argv[2]);
     if (cmd == "dump" && argc == 3) return Dump(argv[2]);
     if (cmd == "tocsv" && argc == 4) return ToCsv(argv[2], argv[3]);
+    if (cmd == "strip" && (argc == 4 || argc == 5)) return Strip(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
     if (cmd == "fromcsv" && (argc == 4 || argc == 5)) return FromCsv(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
     return Usage();
 }

@@ -27,9 +27,10 @@ Vec2 LineChart::Place(const Rect& r, Vec2 value, Vec2 ranges) const {
     return {r.x + padding + x * w, r.y + r.h - padding - y * h};
 }
 
-void LineChart::Draw(UiPaint& paint, const Rect& r, float alpha) const {
+void LineChart::Draw(UiPaint& paint, const Rect& r, float alpha) const { Draw(paint.renderer, r, alpha); }
+
+void LineChart::Draw(UiRenderer& ui, const Rect& r, float alpha) const {
     if (r.w <= 2.0f * padding || r.h <= 2.0f * padding || alpha <= 0.0f) return;
-    UiRenderer& ui = paint.renderer;
     const Vec2 ranges = Ranges();
     for (int i = 1; i <= gridLines; ++i) {
         const float y = ranges.y * float(i) / float(gridLines);

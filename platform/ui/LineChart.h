@@ -9,6 +9,7 @@
 namespace eng {
 
 struct UiPaint;
+class UiRenderer;
 
 // A small line chart of the user interface: lines of (x, y) points over a
 // faint grid, x to the right and y up from the lower left corner, both from 0
@@ -36,6 +37,8 @@ public:
     // Where a value lands inside `r` (the plot inside the padding).
     Vec2 Place(const Rect& r, Vec2 value, Vec2 ranges) const;
     void Draw(UiPaint& paint, const Rect& r, float alpha) const;
+    // The same straight onto a renderer (pictures drawn outside a canvas).
+    void Draw(UiRenderer& ui, const Rect& r, float alpha) const;
 };
 
 } // namespace eng

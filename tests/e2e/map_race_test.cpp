@@ -186,12 +186,14 @@ TEST_F(MapRace, GhostsAreThePlayersChoice) {
     std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
     c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
     for (const char* s : {"waitactive EndScreen 120", "frames 1", "prefs get GhostShow", "active ResultChartPanel",
-                          "click MainMenu", "waitscene MainMenu"})
+                          "click MainMenu", "waitscene MainMenu", "frames 1", "click StartButton", "click LevelButton0",
+                          "frames 2", "active WatchRecord"})
         c.push_back(s);
     Output plain = Crestline(profile, c);
     ASSERT_EQ(plain.status, 0) << plain.text;
     EXPECT_EQ(plain.Get("GhostShow"), "");
     EXPECT_EQ(plain.Get("ResultChartPanel"), "0") << "a chart without ghosts";
+    EXPECT_EQ(plain.Get("WatchRecord"), "0") << "a record run to watch without ghosts";
     for (const char* f : {"0save.dat", "0Fsave.dat", "0Bsave.dat", "0trace.dat"}) EXPECT_FALSE(std::filesystem::exists(profile / f)) << f;
 
     std::filesystem::remove_all(profile);
@@ -267,4 +269,40 @@ TEST_F(MapRace, TheSplitSaysWhoIsAhead) {
     }
     EXPECT_GT(number(status[1], "\"car\": {\"x\": "), number(status[1], "\"ghost\": {\"x\": "));
     EXPECT_LT(number(status[2], "\"car\": {\"x\": "), number(status[2], "\"ghost\": {\"x\": "));
+}
+
+// "Watch record" on the map plays the stored record run alone: at ×4 it ends
+// after a quarter of the record's time (of frame time), its clock at the
+// record; pause holds it, restart starts it again, and it leads back to the garage.
+TEST_F(MapRace, TheViewerPlaysTheRecordRunAtFourTimesTheSpeed) {
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set GhostShow int 1", "waitscene MainMenu", "frames 1"};
+    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    for (const char* s : {"waitactive EndScreen 120", "prefs get TimeRecordLevel0", "click MainMenu", "waitscene MainMenu"})
+        c.push_back(s);
+    Output race = Crestline(profile, c);
+    ASSERT_EQ(race.status, 0) << race.text;
+    const float record = std::stof(race.Get("TimeRecordLevel0"));
+    ASSERT_GT(record, 10.0f);
+
+    auto seconds = [](float s) { return std::to_string(s); };
+    const float quarter = record / 4.0f;
+    Output watch = Crestline(profile, {"waitscene MainMenu", "frames 1", "click StartButton", "click LevelButton0", "frames 2",
+                                       "active WatchRecord", "click WatchRecord", "waitscene Forest1", "waitactive ViewerPanel 10",
+                                       "text RaceTime", "click ViewerPauseButton", "wait 2", "text RaceTime",
+                                       "click ViewerPauseButton", "click ViewerFast", "wait " + seconds(quarter - 0.5f),
+                                       "active ViewerEnd", "wait 1", "active ViewerEnd", "text RaceTime",
+                                       "click ViewerRestart", "frames 1", "active ViewerEnd", "status", "click ViewerExit",
+                                       "waitscene MainMenu", "status"});
+    ASSERT_EQ(watch.status, 0) << watch.text;
+    EXPECT_EQ(watch.Get("WatchRecord"), "1");
+    EXPECT_EQ(watch.Get("RaceTime", 1), watch.Get("RaceTime", 0)) << "paused";
+    EXPECT_EQ(watch.Get("ViewerEnd", 0), "0") << "ended before a quarter of the record's time";
+    EXPECT_EQ(watch.Get("ViewerEnd", 1), "1") << "not ended after a quarter of the record's time";
+    const std::string end = watch.Get("RaceTime", 2);
+    EXPECT_EQ(end.substr(0, 5), core::TimeText(record).substr(0, 5)) << end;
+    EXPECT_EQ(watch.Get("ViewerEnd", 2), "0") << "restarted";
+    // Nobody races: no player car; the ghost drives; the garage runs at normal speed again.
+    EXPECT_NE(watch.text.find("\"timeScale\": 4.000, \"ghost\""), std::string::npos) << watch.text;
+    EXPECT_NE(watch.text.find("{\"scene\": \"MainMenu\", \"time\""), std::string::npos);
+    EXPECT_NE(watch.text.find("\"timeScale\": 1.000}"), std::string::npos) << watch.text;
 }
