@@ -593,7 +593,7 @@ UPGRADE = 0  # the upgrade level `place` and `calibrate` drive at (--upgrade N)
 
 
 def drive(binary, L, trace):
-    args = [binary, "--level", str(L["level"]), "--upgrade", str(UPGRADE)] + (["--trace"] if trace else [])
+    args = [binary, "--maps", "--level", str(L["level"]), "--upgrade", str(UPGRADE)] + (["--trace"] if trace else [])
     return subprocess.run(args, capture_output=True, text=True).stdout
 
 
