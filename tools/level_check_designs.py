@@ -39,12 +39,14 @@ ROAD_NEAR = -1.6  # the track builder's near road edge, where the cut face of th
 
 # ------------------------------------------------------------------ track pieces
 
-def F(n, mud=False, friction=None):
+def F(n, mud=False, friction=None, bridge=0):
     s = {"kind": "flat", "length": n}
     if mud:
         s["mud"] = True
     if friction is not None:
         s["friction"] = friction
+    if bridge:
+        s.update(bridge=True, depth=bridge)  # a deck over a chasm `bridge` metres deep
     return s
 
 
@@ -186,24 +188,24 @@ LEVELS = {
                   D(50, 23), F(30), R(16, 3.6, gap=11, depth=10, landing=22), F(30), C(40, 14), F(20), D(40, 14),
                   F(60)],
         ),
-    # City: rooftop jumps and sleeping barrels on the street.
+    # City: bridges over the canals, rooftop jumps and barriers lying in the street.
     "City1": dict(world="City", level=12, reward=380, seed=97, fuel=24,
         medals=(47.1, 66.1, 74.7, 88.8),
         stations=[196, 445, 700],
-        obstacles=[150, 152, 420, 600, 602, 800],
-        segments=[F(110), B(0.3, 6, 4), F(50), R(14, 3.2, gap=11, depth=16, landing=20), F(40), C(30, 8), F(50),
+        obstacles=[150, 152, 420, 470, 472, 800],
+        segments=[F(70), F(30, bridge=14), F(10), B(0.3, 6, 4), F(50), R(14, 3.2, gap=11, depth=16, landing=20), F(40), C(30, 8), F(50),
                   R(14, 3.2, gap=11, depth=18, landing=20), F(30), D(30, 8), F(40), B(0.3, 6, 4), F(60),
-                  R(16, 3.4, gap=12, depth=18, landing=22), F(40), C(25, 6), F(30), D(25, 6), F(60),
+                  R(16, 3.4, gap=12, depth=18, landing=22), F(40), C(25, 6), F(30), D(25, 6), F(10), F(40, bridge=20), F(10),
                   R(16, 3.4, gap=12, depth=20, landing=22), F(40), B(0.3, 6, 4), F(60)],
         ),
     "City2": dict(world="City", level=13, reward=400, seed=101, fuel=23,
         medals=(51.7, 71.1, 80.3, 95.4),
         stations=[244, 569, 798],
         obstacles=[160, 162, 164, 430, 620, 622, 850],
-        segments=[F(120), R(16, 3.6, gap=13, depth=20, landing=22), F(30), C(45, 12), F(60),
+        segments=[F(70), F(36, bridge=16), F(14), R(16, 3.6, gap=13, depth=20, landing=22), F(30), C(45, 12), F(60),
                   R(16, 3.6, gap=13, depth=24, landing=22), F(30), D(45, 12), F(40), B(0.3, 6, 5), F(60),
                   R(16, 3.8, gap=14, depth=22, landing=24), F(30), C(40, 12), F(80),
-                  R(16, 3.4, gap=9, depth=20, landing=22), F(30), D(40, 12), F(40), B(0.3, 6, 4), F(60),
+                  R(16, 3.4, gap=9, depth=20, landing=22), F(30), D(40, 12), F(40), B(0.3, 6, 4), F(10), F(40, bridge=22), F(10),
                   R(18, 4.0, gap=15, depth=24, landing=24), F(60)],
         ),
     # Cave: mud pools, tight rock steps and steep ramps out of the hollows.

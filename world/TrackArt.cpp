@@ -569,11 +569,43 @@ Mesh TrackArt::Stalagmite(Rng& rng, float h, Color color) {
     return eng::shapes::Extrude(cone, w * 1.5f, Vary(rng, color, 0.1f), Shade(color, 0.6f));
 }
 
+Mesh TrackArt::Bridge(float x0, float x1, float y, float floor, float roadNear, float roadFar, Color steel, Color rail) {
+    Mesh m;
+    const float len = x1 - x0;
+    if (len <= 0.0f) return m;
+    // The girder's face just in front of the road's near edge, and its lower flange.
+    Vec2 deck[2] = {{x0, y - 0.02f}, {x1, y - 0.02f}};
+    m.Append(Strip(deck, 1.1f, roadNear - 0.03f, steel, Shade(steel, 0.7f)));
+    Vec2 flange[2] = {{x0, y - 1.0f}, {x1, y - 1.0f}};
+    m.Append(Strip(flange, 0.18f, roadNear - 0.06f, Shade(steel, 1.15f), Shade(steel, 0.9f)));
+    // Piers down into the chasm, evenly spaced.
+    int piers = std::max(1, int(len / 14.0f));
+    for (int k = 1; k <= piers; ++k) {
+        float x = x0 + len * float(k) / float(piers + 1);
+        float h = y - 1.0f - floor;
+        m.Append(Mesh::Box({1.2f, h, roadFar - roadNear - 0.6f}, Shade(steel, 0.8f)),
+                 Mat4::Translate({x, floor + h * 0.5f, (roadNear + roadFar) * 0.5f}));
+    }
+    // Railings: a low one at the near edge, a taller one at the far edge.
+    for (auto [z, h] : {std::pair{roadNear - 0.08f, 0.45f}, std::pair{roadFar + 0.08f, 1.0f}}) {
+        for (float x = x0; x <= x1 + 0.01f; x += 2.0f)
+            m.Append(Mesh::Box({0.09f, h, 0.09f}, rail), Mat4::Translate({x, y + h * 0.5f, z}));
+        m.Append(Mesh::Box({len, 0.08f, 0.1f}, Shade(rail, 1.1f)), Mat4::Translate({x0 + len * 0.5f, y + h, z}));
+    }
+    return m;
+}
+
 std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const TrackLine& line, float roadFar,
-                                                   float zNear, float zFar, float density, std::uint32_t seed) {
+                                                   float zNear, float zFar, float density, std::uint32_t seed,
+                                                   std::span<const Vec2> keepClear) {
     std::vector<Placed> out;
     if (line.empty() || density <= 0.0f) return out;
     Rng rng(seed * 31u + 7u);
+    auto clear = [&](float x, float margin) {
+        for (Vec2 r : keepClear)
+            if (x > r.x - margin && x < r.y + margin) return false;
+        return true;
+    };
     auto at = [&](float x, float z, float sink = 0.1f) {
         return Mat4::Translate({x, line.HeightAt(x) - sink, z});
     };
@@ -584,7 +616,7 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
     switch (look.props) {
     case WorldLook::Props::Trees:
         for (float x = x0; x < x1; x += spacing(2.5f, 6.0f)) {
-            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            if (line.InGap(x, 2.0f) || steep(x) || !clear(x, 2.0f)) continue;
             float z = rng.Range(zNear + 1.0f, zFar);
             float roll = rng.Next();
             Color crown = Vary(rng, look.prop, 0.12f);
@@ -601,7 +633,7 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
         break;
     case WorldLook::Props::Cranes:
         for (float x = x0; x < x1; x += spacing(7.0f, 15.0f)) {
-            if (line.InGap(x, 5.0f) || steep(x)) continue;
+            if (line.InGap(x, 5.0f) || steep(x) || !clear(x, 5.0f)) continue;
             float roll = rng.Next();
             if (roll < 0.6f) {
                 float z = rng.Range(zNear + 2.0f, zFar);
@@ -619,7 +651,7 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
         break;
     case WorldLook::Props::Mesas:
         for (float x = x0; x < x1; x += spacing(4.0f, 11.0f)) {
-            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            if (line.InGap(x, 2.0f) || steep(x) || !clear(x, 2.0f)) continue;
             float z = rng.Range(zNear, zFar);
             float roll = rng.Next();
             if (roll < 0.5f)
@@ -632,7 +664,7 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
         break;
     case WorldLook::Props::Rocks:
         for (float x = x0; x < x1; x += spacing(5.0f, 12.0f)) {
-            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            if (line.InGap(x, 2.0f) || steep(x) || !clear(x, 2.0f)) continue;
             float z = rng.Range(zNear, zFar);
             if (rng.Next() < 0.55f)
                 out.push_back({Rock(rng, rng.Range(0.5f, 2.0f), Color(150, 150, 144)), at(x, z, 0.25f)});
@@ -641,14 +673,14 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
         }
         // A low wooden fence along the road.
         for (float x = x0; x + 2.5f < x1; x += 2.5f) {
-            if (line.InGap(x, 1.0f) || line.InGap(x + 2.5f, 1.0f)) continue;
+            if (line.InGap(x, 1.0f) || line.InGap(x + 2.5f, 1.0f) || !clear(x, 1.0f) || !clear(x + 2.5f, 1.0f)) continue;
             Vec2 a{x, line.HeightAt(x)}, b{x + 2.5f, line.HeightAt(x + 2.5f)};
             out.push_back({FencePiece(a, b, Color(120, 96, 70)), Mat4::Translate({0, 0, roadFar + 0.5f})});
         }
         break;
     case WorldLook::Props::Palms:
         for (float x = x0; x < x1; x += spacing(5.0f, 13.0f)) {
-            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            if (line.InGap(x, 2.0f) || steep(x) || !clear(x, 2.0f)) continue;
             float z = rng.Range(zNear, zFar);
             float roll = rng.Next();
             if (roll < 0.4f)
@@ -661,7 +693,7 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
         break;
     case WorldLook::Props::Firs:
         for (float x = x0; x < x1; x += spacing(2.5f, 6.5f)) {
-            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            if (line.InGap(x, 2.0f) || steep(x) || !clear(x, 2.0f)) continue;
             float z = rng.Range(zNear + 1.0f, zFar);
             float roll = rng.Next();
             if (roll < 0.8f)
@@ -675,7 +707,7 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
         break;
     case WorldLook::Props::Streets:
         for (float x = x0; x < x1; x += spacing(6.0f, 11.0f)) {
-            if (line.InGap(x, 5.0f) || steep(x)) continue;
+            if (line.InGap(x, 5.0f) || steep(x) || !clear(x, 5.0f)) continue;
             float roll = rng.Next();
             if (roll < 0.55f) {
                 float w = rng.Range(5.0f, 9.0f);
@@ -695,7 +727,7 @@ std::vector<TrackArt::Placed> TrackArt::PlaceProps(const WorldLook& look, const 
         break;
     case WorldLook::Props::Crystals:
         for (float x = x0; x < x1; x += spacing(3.0f, 8.0f)) {
-            if (line.InGap(x, 2.0f) || steep(x)) continue;
+            if (line.InGap(x, 2.0f) || steep(x) || !clear(x, 2.0f)) continue;
             float z = rng.Range(zNear, zFar);
             float roll = rng.Next();
             if (roll < 0.35f)

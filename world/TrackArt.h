@@ -97,8 +97,14 @@ public:
         eng::Mat4 model;
     };
     // The props of the world's kind along the track, behind the road between zNear and zFar.
+    // Nothing stands where `keepClear` (pairs of x from and to) says: a bridge has no ground beside it.
     static std::vector<Placed> PlaceProps(const WorldLook& look, const TrackLine& line, float roadFar, float zNear,
-                                          float zFar, float density, std::uint32_t seed);
+                                          float zFar, float density, std::uint32_t seed,
+                                          std::span<const eng::Vec2> keepClear = {});
+    // A bridge deck from x0 to x1 at height y between the road's edges: the
+    // girder's face, railings and piers down to `floor`.
+    static eng::Mesh Bridge(float x0, float x1, float y, float floor, float roadNear, float roadFar, eng::Color steel,
+                            eng::Color rail);
 };
 
 } // namespace game

@@ -86,6 +86,7 @@ void TrackBuilder::Build() {
     BuildGround();
     BuildRoad();
     BuildMud();
+    BuildBridges();
     if (Backdrop) BuildBackdrop();
     if (Props) BuildProps();
 }
@@ -158,8 +159,9 @@ void TrackBuilder::BuildRoad() {
     }
 
     // The cut face under the near edge, down to the floor.
-    float floor = line_.minY() - FloorDepth;
-    AddMesh(Child("GroundFace"), TrackArt::GroundFace(line_, floor, RoadNear, look, std::uint32_t(Seed)), layer::Road,
+    const TrackLine drawn = DrawnGround();
+    float floor = drawn.minY() - FloorDepth;
+    AddMesh(Child("GroundFace"), TrackArt::GroundFace(drawn, floor, RoadNear, look, std::uint32_t(Seed)), layer::Road,
             true);
 
     // Stripes along both edges and two darker ruts where the wheels run.
@@ -184,9 +186,10 @@ void TrackBuilder::BuildRoad() {
     if (VergeDepth > 0.0f) {
         const float edge = RoadFar + VergeDepth;
         const bool cliffTop = look.props == WorldLook::Props::Rocks && VergeDepth > 1.0f;
-        Mesh verge = TrackArt::Terrain(pts, RoadFar, cliffTop ? edge - 0.7f : edge, look.verge, look.ground);
+        const auto& ground = drawn.points();
+        Mesh verge = TrackArt::Terrain(ground, RoadFar, cliffTop ? edge - 0.7f : edge, look.verge, look.ground);
         // A chalk lip where the cliff top ends above the sea.
-        if (cliffTop) verge.Append(TrackArt::Terrain(pts, edge - 0.7f, edge, look.roadEdge, look.roadEdge));
+        if (cliffTop) verge.Append(TrackArt::Terrain(ground, edge - 0.7f, edge, look.roadEdge, look.roadEdge));
         AddMesh(Child("Terrain"), std::move(verge), layer::Terrain, false);
     }
 }
@@ -204,6 +207,52 @@ void TrackBuilder::BuildMud() {
         mud.To = s.x1 + transform().position().x;
         ++n;
     }
+}
+
+std::vector<Vec2> TrackBuilder::BridgeSpans() const {
+    std::vector<Vec2> spans;
+    for (const TrackLine::Stretch& s : line_.stretches())
+        if (s.bridge > 0.0f && s.x1 - s.x0 > 1.0f) spans.push_back({s.x0, s.x1});
+    return spans;
+}
+
+TrackLine TrackBuilder::DrawnGround() const {
+    const std::vector<Vec2> spans = BridgeSpans();
+    if (spans.empty()) return line_;
+    std::vector<float> depths;
+    for (const TrackLine::Stretch& s : line_.stretches())
+        if (s.bridge > 0.0f && s.x1 - s.x0 > 1.0f) depths.push_back(s.bridge);
+    std::vector<Vec2> pts;
+    pts.reserve(line_.points().size() + 2 * spans.size());
+    for (Vec2 p : line_.points()) {
+        bool keep = true;
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            const float wall = std::min(1.5f, (spans[k].y - spans[k].x) * 0.2f);
+            if (p.x <= spans[k].x || p.x >= spans[k].y) continue;
+            // Between the abutment and the foot of its wall there is only the wall.
+            if (p.x < spans[k].x + wall || p.x > spans[k].y - wall) keep = false;
+            p.y -= depths[k];
+        }
+        if (keep) pts.push_back(p);
+    }
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        const float wall = std::min(1.5f, (spans[k].y - spans[k].x) * 0.2f);
+        for (float x : {spans[k].x + wall, spans[k].y - wall}) pts.push_back({x, line_.HeightAt(x) - depths[k]});
+    }
+    std::stable_sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    return TrackLine::FromPoints(pts);
+}
+
+void TrackBuilder::BuildBridges() {
+    const WorldLook& look = WorldLook::For(World);
+    Mesh bridges;
+    for (const TrackLine::Stretch& s : line_.stretches()) {
+        if (s.bridge <= 0.0f || s.x1 - s.x0 <= 1.0f) continue;
+        const float y = line_.HeightAt((s.x0 + s.x1) * 0.5f);
+        bridges.Append(TrackArt::Bridge(s.x0, s.x1, y, y - s.bridge, RoadNear, RoadFar,
+                                        eng::Lerp(look.roadEdge, Color(110, 116, 128), 0.6f), look.roadEdge));
+    }
+    if (!bridges.vertices.empty()) AddMesh(Child("Bridges"), std::move(bridges), layer::Props, false);
 }
 
 void TrackBuilder::BuildBackdrop() {
@@ -375,7 +424,7 @@ void TrackBuilder::BuildBackdrop() {
 void TrackBuilder::BuildProps() {
     const WorldLook& look = WorldLook::For(World);
     auto placed = TrackArt::PlaceProps(look, line_, RoadFar, RoadFar + 1.5f, RoadFar + std::max(VergeDepth - 2.0f, 2.0f),
-                                       PropDensity, std::uint32_t(Seed));
+                                       PropDensity, std::uint32_t(Seed), BridgeSpans());
     if (placed.empty()) return;
     auto& batch = Child("Props").AddComponent<eng::MeshBatch>();
     batch.sortingLayer = layer::Props;

@@ -25,7 +25,7 @@ namespace game {
 //
 // The pieces are children: "Ground" (tagged "Road", the colliders), "RoadBand",
 // "RoadDetail", "GroundFace", "Terrain", "Backdrop*", "Props" and one "MudZone"
-// per mud stretch with its "MudPatch".
+// per mud stretch with its "MudPatch", and "Bridges" over the chasms of bridge pieces.
 class TrackBuilder : public eng::Component {
 public:
     core::levelNames World = core::levelNames::Forest;
@@ -72,6 +72,10 @@ private:
     void BuildGround();
     void BuildRoad();
     void BuildMud();
+    void BuildBridges();
+    // The ground as drawn: the track's line with a chasm cut under every bridge.
+    TrackLine DrawnGround() const;
+    std::vector<eng::Vec2> BridgeSpans() const;
     void BuildBackdrop();
     void BuildProps();
     eng::GameObject& Child(const char* name);

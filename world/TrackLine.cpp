@@ -21,7 +21,8 @@ void TrackSegment::Describe(eng::RecordBuilder<TrackSegment>& r) {
         .Field("landing", &TrackSegment::landing)
         .Field("points", &TrackSegment::points)
         .Field("mud", &TrackSegment::mud)
-        .Field("friction", &TrackSegment::friction);
+        .Field("friction", &TrackSegment::friction)
+        .Field("bridge", &TrackSegment::bridge);
 }
 
 namespace {
@@ -139,6 +140,7 @@ TrackLine TrackLine::Build(Vec2 start, std::span<const TrackSegment> segments, f
         st.x1 = line.points_.back().x;
         st.friction = s.friction;
         st.mud = s.mud;
+        st.bridge = s.bridge ? std::clamp(s.depth, 1.0f, 200.0f) : 0.0f;
         if (st.last > st.first) line.stretches_.push_back(st);
     }
     if (full && errors) errors->push_back("the track has too many points; it was cut short");

@@ -10,7 +10,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/MudZone.h"
+#include "world/TrackArt.h"
 #include "world/TrackBuilder.h"
+#include "world/WorldLook.h"
 
 using game::TrackBuilder;
 using game::TrackSegment;
@@ -169,5 +171,59 @@ TEST(TrackBuilder, BackdropAndPropsComeInEveryWorld) {
         EXPECT_GE(backdrops, 4) << world;  // ridges or water, clouds and the sun, or the cave's roof
         EXPECT_TRUE(props) << world;
         EXPECT_EQ(t.track->ground()->GetComponents<eng::EdgeCollider>().size(), 5u) << world;
+    }
+}
+
+// A bridge piece: the wheels run on its deck, level with the road on both
+// sides, while the ground drawn under it falls away into a chasm; the deck,
+// its railings and piers are drawn, and no prop stands beside it.
+TEST(TrackBuilder, BridgeKeepsTheRoadAndCutsAChasmBelowIt) {
+    eng::World world;
+    auto& o = world.CreateObject("Track");
+    o.SetActive(false);
+    auto* track = &o.AddComponent<TrackBuilder>();
+    track->World = core::levelNames::City;
+    track->Backdrop = false;
+    track->PropDensity = 4.0f;
+    track->Segments = {Seg("flat", 30), Seg("flat", 40), Seg("flat", 30)};
+    track->Segments[1].bridge = true;
+    track->Segments[1].depth = 18.0f;
+    o.SetActive(true);
+    world.Frame(eng::Time::fixedDeltaTime);
+
+    const auto& stretches = track->line().stretches();
+    ASSERT_EQ(stretches.size(), 3u);
+    EXPECT_FLOAT_EQ(stretches[1].bridge, 18.0f);
+    EXPECT_FLOAT_EQ(stretches[0].bridge, 0.0f);
+    const float x0 = stretches[1].x0, x1 = stretches[1].x1;
+    for (float x : {x0 + 1.0f, (x0 + x1) / 2, x1 - 1.0f}) EXPECT_FLOAT_EQ(track->HeightAt(x), 0.0f) << x;
+
+    eng::GameObject* face = nullptr;
+    eng::GameObject* bridges = nullptr;
+    eng::GameObject* props = nullptr;
+    for (eng::Transform* c : track->transform().children()) {
+        if (c->gameObject().name == "GroundFace") face = &c->gameObject();
+        if (c->gameObject().name == "Bridges") bridges = &c->gameObject();
+        if (c->gameObject().name == "Props") props = &c->gameObject();
+    }
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_GT(bridges->GetComponent<eng::MeshRenderer>()->mesh().TriangleCount(), 0u);
+    // The top of the drawn ground in the middle of the span lies at the chasm's floor.
+    float top = -1e9f;
+    for (const auto& v : face->GetComponent<eng::MeshRenderer>()->mesh().vertices) {
+        if (std::fabs(v.position.x - (x0 + x1) / 2) < 2.0f) top = std::max(top, v.position.y);
+    }
+    EXPECT_LT(top, -17.0f);
+    ASSERT_NE(props, nullptr);
+    // The props of the same line, placed with the span kept clear: some on the
+    // solid ground, none beside the deck.
+    const eng::Vec2 span[1] = {{x0, x1}};
+    auto placed = game::TrackArt::PlaceProps(game::WorldLook::For(core::levelNames::City), track->line(), 1.6f, 3.1f,
+                                             13.6f, 4.0f, 1u, span);
+    EXPECT_FALSE(placed.empty());
+    for (const auto& p : placed) {
+        const float x = p.model.Translation().x;
+        EXPECT_FALSE(x > x0 - 1.0f && x < x1 + 1.0f) << "a prop at " << x << " beside the bridge";
     }
 }
