@@ -196,6 +196,17 @@ void TrackBuilder::BuildRoad() {
 
 void TrackBuilder::BuildMud() {
     const WorldLook& look = WorldLook::For(World);
+    // Ground much slipperier than the track's own shows as a glaze of ice.
+    WorldLook ice = look;
+    ice.mud = Color(176, 214, 238);
+    int glazes = 0;
+    for (const TrackLine::Stretch& s : line_.stretches()) {
+        if (s.mud || s.friction < 0.0f || s.friction > Friction * 0.7f || s.x1 - s.x0 < 0.5f) continue;
+        AddMesh(Child("IcePatch"), TrackArt::MudPatch(line_, s.x0, s.x1, RoadNear, RoadFar, ice, std::uint32_t(Seed + 50 + glazes)),
+                layer::RoadDetail, false)
+            .sortingOrder = 1;
+        ++glazes;
+    }
     int n = 0;
     for (const TrackLine::Stretch& s : line_.stretches()) {
         if (!s.mud || s.x1 - s.x0 < 0.5f) continue;

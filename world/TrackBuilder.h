@@ -25,7 +25,8 @@ namespace game {
 //
 // The pieces are children: "Ground" (tagged "Road", the colliders), "RoadBand",
 // "RoadDetail", "GroundFace", "Terrain", "Backdrop*", "Props" and one "MudZone"
-// per mud stretch with its "MudPatch", and "Bridges" over the chasms of bridge pieces.
+// per mud stretch with its "MudPatch", an "IcePatch" on each much slipperier
+// stretch, and "Bridges" over the chasms of bridge pieces.
 class TrackBuilder : public eng::Component {
 public:
     core::levelNames World = core::levelNames::Forest;

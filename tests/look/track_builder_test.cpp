@@ -227,3 +227,30 @@ TEST(TrackBuilder, BridgeKeepsTheRoadAndCutsAChasmBelowIt) {
         EXPECT_FALSE(x > x0 - 1.0f && x < x1 + 1.0f) << "a prop at " << x << " beside the bridge";
     }
 }
+
+// Ground much slipperier than the track's own shows a glaze; a slightly
+// different friction or mud does not.
+TEST(TrackBuilder, IceShowsOnlyOnMuchSlipperierGround) {
+    struct Case {
+        float friction;
+        bool mud;
+        int glazes;
+    } cases[] = {{0.12f, false, 1}, {0.2f, false, 1}, {0.28f, false, 0}, {-1.0f, false, 0}, {0.1f, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.friction);
+        eng::World world;
+        auto& o = world.CreateObject("Track");
+        o.SetActive(false);
+        auto* track = &o.AddComponent<TrackBuilder>();
+        track->Backdrop = false;
+        track->Props = false;
+        track->Segments = {Seg("flat", 20), Seg("flat", 20), Seg("flat", 20)};
+        track->Segments[1].friction = c.friction;
+        track->Segments[1].mud = c.mud;
+        o.SetActive(true);
+        world.Frame(eng::Time::fixedDeltaTime);
+        int glazes = 0;
+        for (eng::Transform* child : track->transform().children()) glazes += child->gameObject().name == "IcePatch";
+        EXPECT_EQ(glazes, c.glazes);
+    }
+}
