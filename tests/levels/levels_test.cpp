@@ -12,6 +12,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "race/Checkpoint.h"
 #include "race/DeadTrigger.h"
 #include "race/EndOfGame.h"
@@ -272,4 +273,33 @@ TEST(ShippedLevels, EveryMissionAndCupRaceIsAShippedLevel) {
     EXPECT_GE(ordinary, 3);
     EXPECT_EQ(boss, 3);
     core::SaveStore::SetCurrent(nullptr);
+}
+
+// The barriers lying in a street settle where the design put them and sleep
+// there: they cost nothing until a car runs into them.
+TEST(ShippedLevels, BarriersLieAsleepWhereTheyWerePut) {
+    int barriers = 0;
+    for (const auto& l : Shipped()) {
+        core::SaveStore store;
+        core::SaveStore::SetCurrent(&store);
+        {
+            eng::World world;
+            std::string error;
+            ASSERT_TRUE(world.LoadSceneNow(l.scene, &error)) << error;
+            std::vector<std::pair<eng::Rigidbody*, eng::Vec3>> placed;
+            for (eng::Rigidbody* body : world.FindObjectsOfType<eng::Rigidbody>(true))
+                if (body->gameObject().name.rfind("Obstacle", 0) == 0)
+                    placed.push_back({body, body->transform().position()});
+            // The start lights hold the car; the barriers have the time to settle.
+            for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60.0f);
+            for (auto& [body, start] : placed) {
+                SCOPED_TRACE(l.scene + " " + body->gameObject().name);
+                EXPECT_TRUE(body->IsSleeping());
+                EXPECT_LT(eng::Distance(body->transform().position(), start), 0.1f);
+                ++barriers;
+            }
+        }
+        core::SaveStore::SetCurrent(nullptr);
+    }
+    EXPECT_GT(barriers, 0) << "no level has barriers in the road";
 }
