@@ -504,6 +504,12 @@ LONG_LEVELS = {
     "Canyon20": dict(world="Canyon", level=1, seed=202, length=3200, grow=0.5, fuel=29, station_every=450,
                      gate_every=160, gate_coins=15, coin_every=70, levelup_every=1000,
                      sky="Sunn", weather="Sunny", ground="Dirt"),
+    "Port20": dict(world="Port", level=2, seed=303, length=2800, grow=0.5, fuel=28, station_every=440,
+                   gate_every=150, gate_coins=12, coin_every=60, levelup_every=900,
+                   sky="Rain", weather="Rain", ground="Gravi"),
+    "Cliff20": dict(world="Cliff", level=3, seed=404, length=4000, grow=0.5, fuel=30, station_every=480,
+                    gate_every=170, gate_coins=20, coin_every=80, levelup_every=1200,
+                    sky="Sunn", weather="Snow", ground="Snow"),
 }
 
 
@@ -529,11 +535,17 @@ def spread(line, first, last, every, ok):
     """x positions from first to last about `every` apart, each moved to ground where ok(x)."""
     out, x = [], first
     while x <= last:
-        for d in range(0, 30):
-            if ok(x + d):
+        # Earlier rather than later, so that no leg grows longer than `every`.
+        for d in range(0, int(every * 0.6)):
+            if ok(x - d):
+                out.append(x - d)
+                break
+            if d < 15 and ok(x + d):
                 out.append(x + d)
                 break
-        x += every
+        else:
+            raise SystemExit(f"no place near {x:.0f} m")
+        x = out[-1] + every
     return out
 
 

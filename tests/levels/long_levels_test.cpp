@@ -8,7 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "platform/physics/Rigidbody.h"
+#include "vehicle/Autopilot.h"
 #include "progression/LongLevelRules.h"
 #include "tools/level_check_runner.h"
 
@@ -16,9 +16,9 @@ namespace {
 
 // What the designs give Forest20 (tools/level_check_designs.py): the
 // hatchback runs dry before the first station at upgrade 0 and reaches the
-// end at upgrade 6.
+// end from upgrade 7 on.
 constexpr int kForest = 0;
-constexpr int kEasyUpgrade = 6;
+constexpr int kEasyUpgrade = 8;
 
 const std::vector<levelcheck::LongLevel>& Shipped() {
     static const std::vector<levelcheck::LongLevel> levels = [] {
@@ -95,16 +95,12 @@ TEST(LongLevels, EndTriggerEndsTheRunAfterEveryStationRefilled) {
 }
 
 TEST(LongLevels, CrashEndsTheRunAndPaysWhatWasCollected) {
-    // Thrown onto its roof a few seconds after the start trigger.
+    // A few seconds after the start trigger the driver holds full gas with the
+    // nose up, and the car goes over onto its roof.
     bool thrown = false;
     levelcheck::LongRunResult r = Drive(kForest, kEasyUpgrade, 0, [&thrown](eng::World& world, float t) {
         if (thrown || t < 12.0f) return;
-        eng::GameObject* car = world.FindWithTag("Player");
-        auto* body = car ? car->GetComponent<eng::Rigidbody>() : nullptr;
-        if (!body) return;
-        body->SetPosition(body->position() + eng::Vec3{0.0f, 2.5f, 0.0f});
-        body->SetVelocity({0.0f, 0.0f, 0.0f});
-        body->SetAngularVelocity(9.0f);
+        world.System<game::Autopilot>().Hold(1.0f, 1.0f);
         thrown = true;
     });
     ASSERT_TRUE(r.error.empty()) << r.error;
