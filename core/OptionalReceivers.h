@@ -9,7 +9,6 @@ namespace core {
 // feature builds one of these, it leaves this table and its callers call it
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
-    "RainControl",     // weather particles and their sound
     "SpriteRenderer",  // world-space opponent icons
     "UIAudio",         // interface sounds
 };

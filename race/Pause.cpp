@@ -12,6 +12,7 @@
 #include "platform/ui/UISystem.h"
 #include "progression/SceneExit.h"
 #include "progression/EndLevelLoong.h"
+#include "world/RainControl.h"
 
 namespace game {
 namespace {
@@ -67,7 +68,7 @@ void Pause::SoundsOn(bool on) {
     eng::World& world = gameObject().world();
     if (auto* music = Music ? Music->GetComponent<eng::SoundSource>() : nullptr) on ? music->Play() : music->Pause();
     RaceLinks::EnableSounds(world.FindWithTag("Player"), on);
-    eng::Links::CallAll(world, "RainControl", on ? "PlayParticlesSFX" : "PauseParticlesSFX");
+    for (RainControl* rain : world.FindObjectsOfType<RainControl>()) on ? rain->PlayParticlesSFX() : rain->PauseParticlesSFX();
 }
 
 void Pause::Paused() {

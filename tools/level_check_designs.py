@@ -407,6 +407,7 @@ def build(name, L):
         {"object": "InputEasy", "component": "NiceTimer", "fields": {"TimeToCheck": L["fuel"]}}]})
     objs.append({"template": "levels/RaceCamera", "position": [SPAWN_X - 3.8, r2(h(SPAWN_X) + 2.6), -9.5]})
     objs.append({"template": "levels/Recorders"})
+    objs.append({"template": "levels/Weather"})
     objs.append({"template": "levels/StartGate", "position": [START_LINE_X, r2(h(START_LINE_X)), 0]})
 
     placed = []
@@ -566,6 +567,7 @@ def build_long(name, L):
     objs.append({"template": "long/LongUI", "overrides": [
         {"object": "InputEasy", "component": "GasLoong", "fields": {"TimeToCheck": L["fuel"]}}]})
     objs.append({"template": "levels/RaceCamera", "position": [SPAWN_X - 3.8, r2(h(SPAWN_X) + 2.6), -9.5]})
+    objs.append({"template": "levels/Weather"})
     objs.append({"template": "long/StartTrigger", "position": [START_LINE_X, r2(h(START_LINE_X)), 0]})
     stations = spread(line, START_LINE_X + L["station_every"], fx - 60, L["station_every"], level_ok)
     for i, x in enumerate(stations):

@@ -174,6 +174,7 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
     long long frame = 0;
     while (true) {
         world.Frame(kFrame);
+        if (options.onFrame) options.onFrame(world, float(world.time().time - started));
         if (options.trace && car && ++frame % options.traceEvery == 0) {
             auto* body = car->GetComponent<eng::Rigidbody>();
             eng::Vec3 p = car->transform().position();

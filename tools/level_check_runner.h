@@ -29,7 +29,7 @@ struct RunOptions {
     bool trace = false;  // print the car's position and speed every `traceEvery` frames
     int traceEvery = 60;
     int bonusPercent = 0;  // the car's roof-vinyl bonus, in percent (long levels)
-    // Called after every frame of a long-level run with the scene's world and
+    // Called after every frame of a run with the scene's world and
     // the seconds since the autopilot took over (tests use it to upset the car).
     std::function<void(eng::World&, float)> onFrame;
 };

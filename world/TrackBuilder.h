@@ -66,10 +66,11 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
 
     static TrackBuilder* Find(const eng::World& world);
+    // Gives the main camera the world's day sky.
+    void ApplySky();
 
 private:
     void Build();
-    void ApplySky();
     void BuildGround();
     void BuildRoad();
     void BuildMud();
