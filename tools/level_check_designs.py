@@ -392,6 +392,18 @@ def station_place(name, line, x0):
     raise SystemExit(f"{name}: no place for a station near {x0}")
 
 
+def crowds(line, xs):
+    """Spectators beside the track at each x (on firm ground, off the pits)."""
+    out = []
+    for i, x in enumerate(xs):
+        for d in range(0, 40):
+            if not line.in_gap(x - d, 6):
+                x = x - d
+                break
+        out.append({"template": "track/Crowd", "name": f"Crowd{i + 1}", "position": [r2(x), r2(line.height(x)), 0]})
+    return out
+
+
 def build(name, L):
     line = Line(START, L["segments"])
     h = line.height
@@ -473,6 +485,9 @@ def build(name, L):
         {"component": "EndOfGame", "fields": {
             "levelNum": L["level"], "NextOpenLevel": L["level"] + 1, "Win": L["reward"],
             "Bronze": m[3], "Silver": m[2], "Gold": m[1], "Platina": m[0]}}]})
+    # The crowd watches the start, the big jumps and the finish.
+    jumps = [g[0] - 8 for g in line.gaps if g[1] - g[0] >= 8][:3]
+    objs.extend(crowds(line, [START_LINE_X + 30] + jumps + [fx - 25]))
     objs.extend(water(L, line))
     with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
         f.write(compact({"objects": objs}) + "\n")
@@ -597,6 +612,7 @@ def build_long(name, L):
                 {"component": "MeshRenderer",
                  "fields": {"shapes": [{"kind": "quad", "size": [r2(w), r2(zh + 0.6), 0], "color": [230, 40, 40, 90]}]}}]})
     objs.append({"template": "long/EndTrigger", "position": [r2(fx), r2(h(fx)), 0]})
+    objs.extend(crowds(line, [START_LINE_X + 30] + [x + 20 for x in stations[1::2]] + [fx - 25]))
     objs.extend(water(L, line))
     with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
         f.write(compact({"objects": objs}) + "\n")

@@ -12,6 +12,7 @@
 namespace game {
 
 void BreakebleTrigger::Awake() {
+    for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>()) volume->isTrigger = true;
     auto& physics = gameObject().world().System<eng::PhysicsWorld>();
     // Debris lands on the ground (layer 0) and on other debris only.
     for (int layer = 0; layer < 16; ++layer)
@@ -19,7 +20,7 @@ void BreakebleTrigger::Awake() {
 }
 
 void BreakebleTrigger::OnTriggerEnter(eng::Collider& other) {
-    if (Broken || other.transform().root()->gameObject().tag != "Player") return;
+    if (Broken || other.gameObject().tag != "HitCollider") return;
     eng::Rigidbody* body = other.attachedRigidbody();
     Break(body ? body->velocity() : eng::Vec3{10.0f, 0.0f, 0.0f});
 }
@@ -40,14 +41,15 @@ void BreakebleTrigger::Break(eng::Vec3 velocity) {
         piece->SetVelocity({velocity.x * Push * random.Range(0.7f, 1.2f), Lift * random.Range(0.5f, 1.3f), 0.0f});
         piece->SetAngularVelocity(random.Range(-Spin, Spin));
     }
-    OnBreak.Invoke();
+    DoThis.Invoke();
 }
 
 } // namespace game
 
 using game::BreakebleTrigger;
 CREST_COMPONENT(BreakebleTrigger) {
-    t.Field("OnBreak", &BreakebleTrigger::OnBreak);
+    t.Field("DrawGizmo", &BreakebleTrigger::DrawGizmo);
+    t.Field("DoThis", &BreakebleTrigger::DoThis);
     t.Field("Push", &BreakebleTrigger::Push);
     t.Field("Lift", &BreakebleTrigger::Lift);
     t.Field("Spin", &BreakebleTrigger::Spin);

@@ -6,7 +6,8 @@
 namespace game {
 
 // A breakable object by the track (a gate, a fence, a stack of crates): when
-// the car runs into its trigger volume it breaks once, fires its break event
+// the car's hit collider (tag "HitCollider") runs into its trigger volume it
+// breaks once, fires its break event
 // (which scene data binds to the coin and mission counting) and throws its
 // pieces, the children that carry a rigid body, along the car's way. The debris
 // falls on the ground only, never on the car, so it cannot wreck it.
@@ -14,7 +15,8 @@ class BreakebleTrigger : public eng::Component {
 public:
     static constexpr int kDebrisLayer = 13;
 
-    eng::Event OnBreak;
+    bool DrawGizmo = false;  // kept for scene data; nothing draws it
+    eng::Event DoThis;
     float Push = 0.9f;     // share of the car's speed the pieces take
     float Lift = 4.0f;     // upward speed of the pieces, m/s
     float Spin = 6.0f;     // largest spin of a piece, rad/s

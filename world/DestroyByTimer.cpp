@@ -9,12 +9,13 @@ namespace game {
 
 void DestroyByTimer::Update() {
     if (!On) return;
-    elapsed_ += gameObject().world().time().deltaTime;
-    if (elapsed_ >= Delay) {
+    timer -= gameObject().world().time().deltaTime;
+    if (timer <= 0.0f) {
+        On = false;
         gameObject().world().Destroy(gameObject());
         return;
     }
-    const float left = Delay - elapsed_;
+    const float left = timer;
     if (ShrinkTime <= 0.0f || left >= ShrinkTime) return;
     const float s = std::max(0.05f, left / ShrinkTime);
     for (eng::Transform* piece : transform().children()) piece->localScale = {s, s, s};
@@ -25,7 +26,8 @@ void DestroyByTimer::Update() {
 using game::DestroyByTimer;
 CREST_COMPONENT(DestroyByTimer) {
     t.Field("On", &DestroyByTimer::On);
-    t.Field("Delay", &DestroyByTimer::Delay);
+    t.Field("timer", &DestroyByTimer::timer);
     t.Field("ShrinkTime", &DestroyByTimer::ShrinkTime);
     t.Op("SwitchOn", &DestroyByTimer::SwitchOn);
+    t.Op("SetTimer", &DestroyByTimer::SetTimer);
 }

@@ -8,14 +8,15 @@ namespace game {
 class DestroyByTimer : public eng::Component {
 public:
     bool On = false;
-    float Delay = 4.0f;        // seconds from switching on to removal
+    float timer = 4.0f;        // seconds left once switched on
     float ShrinkTime = 1.0f;   // the last seconds, in which the pieces shrink
 
     void Update() override;
     void SwitchOn() { On = true; }
-
-private:
-    float elapsed_ = 0.0f;
+    void SetTimer(float t) {
+        timer = t;
+        On = true;
+    }
 };
 
 } // namespace game
