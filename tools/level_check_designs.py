@@ -485,6 +485,14 @@ def build(name, L):
         {"component": "EndOfGame", "fields": {
             "levelNum": L["level"], "NextOpenLevel": L["level"] + 1, "Win": L["reward"],
             "Bronze": m[3], "Silver": m[2], "Gold": m[1], "Platina": m[0]}}]})
+    # Every other race has a quadrocopter hovering low over a level stretch mid-way.
+    if L["level"] % 2 == 1:
+        x = fx * 0.45
+        for d in range(0, 200):
+            if not line.in_gap(x + d, 10) and all(abs(line.slope(x + d + k)) < 0.05 for k in (-6, -3, 0, 3, 6)):
+                x += d
+                objs.append({"base": "track/Copter", "with": {"n": 1}, "position": [r2(x), r2(h(x)), 0]})
+                break
     # The crowd watches the start, the big jumps and the finish.
     jumps = [g[0] - 8 for g in line.gaps if g[1] - g[0] >= 8][:3]
     objs.extend(crowds(line, [START_LINE_X + 30] + jumps + [fx - 25]))
