@@ -315,7 +315,10 @@ LongRunResult RunLongLevel(const LongLevel& level, const RunOptions& options) {
     r.reachedEnd = run->ended && !detector->Dead;
     r.distance = run->maxDistance;
     for (game::Checkpoint* c : stations) r.stationsUsed += c->used() ? 1 : 0;
-    for (game::BreakebleTrigger* g : gates) r.gatesBroken += g->Broken ? 1 : 0;
+    // A broken gate is removed a few seconds later: count the ones still standing.
+    int standing = 0;
+    for (game::BreakebleTrigger* g : world.FindObjectsOfType<game::BreakebleTrigger>(true)) standing += g->Broken ? 0 : 1;
+    r.gatesBroken = r.gates - standing;
     for (game::LevelUpStation* a : arches) r.levelUpsUsed += a->used() ? 1 : 0;
     r.coinsPaid = core::keys::Coins(prefs) - coinsBefore;
     r.recordStored = core::keys::LongLevelRecord(level.level, prefs);
