@@ -51,6 +51,11 @@ BENCHMARK(BM_TestTrackSecond)->Unit(benchmark::kMillisecond);
 static void BM_Forest1Second(benchmark::State& state) { DriveScene(state, "Forest1"); }
 BENCHMARK(BM_Forest1Second)->Unit(benchmark::kMillisecond);
 
+// The longest long level (4 km, its gates, arches, coins, stations and crowds),
+// to hold against Forest1's second.
+static void BM_Cliff20Second(benchmark::State& state) { DriveScene(state, "Cliff20"); }
+BENCHMARK(BM_Cliff20Second)->Unit(benchmark::kMillisecond);
+
 // A whole map race: the race scene loads, the autopilot drives from the start
 // lights to the finish. The multiple of real time is the race's game time
 // over the wall time.
@@ -80,6 +85,16 @@ static void BM_RaceSceneLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaceSceneLoad)->Unit(benchmark::kMillisecond);
+
+static void BM_LongLevelSceneLoad(benchmark::State& state) {
+    app::Game game;
+    if (!StartIn(game, "Cliff20", state)) return;
+    for (auto _ : state) {
+        game.world().LoadScene("Cliff20");
+        game.RunFrame();
+    }
+}
+BENCHMARK(BM_LongLevelSceneLoad)->Unit(benchmark::kMillisecond);
 
 // The whole headless program on a map race: start-up on a fresh profile, the
 // garage, the map, the race scene through the loading overlay, the autopilot to

@@ -16,6 +16,7 @@ void GasLoong::Start() {
     eng::World& world = gameObject().world();
     if (!TB) TB = world.FindObjectOfType<TouchButton>(true);
     FindDetector();
+    run_ = world.FindObjectOfType<LongLevelFinishFlags>(true);
     TimerCheck = TimeToCheck;
     if (CheckpointGassSlider) CheckpointGassSlider->fillAmount = std::clamp(TimerCheck / kFullGauge, 0.0f, 1.0f);
 }
@@ -27,10 +28,7 @@ void GasLoong::FindDetector() {
         DTC = &detector->gameObject();
 }
 
-bool GasLoong::RunEnded() const {
-    auto* run = gameObject().world().FindObjectOfType<LongLevelFinishFlags>(true);
-    return run && run->RunEnded();
-}
+bool GasLoong::RunEnded() const { return run_ && run_->RunEnded(); }
 
 void GasLoong::Refill() {
     TimerCheck = TimeToCheck;

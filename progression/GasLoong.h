@@ -8,6 +8,7 @@ class UIImage;
 
 namespace game {
 
+class LongLevelFinishFlags;
 class TouchButton;
 
 // The fuel of a long level: a countdown in seconds that starts at the start
@@ -41,6 +42,7 @@ private:
     void FindDetector();
     bool RunEnded() const;
     float graceLeft_ = 0.0f;
+    const LongLevelFinishFlags* run_ = nullptr;  // found once: a search every frame would cost a scan of the scene
 };
 
 } // namespace game

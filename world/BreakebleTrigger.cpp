@@ -35,6 +35,8 @@ void BreakebleTrigger::Break(eng::Vec3 velocity) {
     eng::Random& random = eng::Random::Instance();
     for (eng::Rigidbody* piece : pieces) {
         if (&piece->gameObject() == &gameObject()) continue;
+        // Pieces wait as plain shapes (a resting body still costs every step) and become bodies now.
+        piece->SetEnabled(true);
         piece->gameObject().layer = kDebrisLayer;
         for (eng::Collider* c : piece->gameObject().GetComponents<eng::Collider>()) c->isTrigger = false;
         piece->isKinematic = false;

@@ -9,7 +9,8 @@ namespace game {
 // the car's hit collider (tag "HitCollider") runs into its trigger volume it
 // breaks once, fires its break event
 // (which scene data binds to the coin and mission counting) and throws its
-// pieces, the children that carry a rigid body, along the car's way. The debris
+// pieces, the children that carry a rigid body (left disabled until then),
+// along the car's way. The debris
 // falls on the ground only, never on the car, so it cannot wreck it.
 class BreakebleTrigger : public eng::Component {
 public:
