@@ -23,6 +23,7 @@
 #include "garage/UpgradeInfo.h"
 #include "garage/UpgradePrice.h"
 #include "garage/ShowroomCar.h"
+#include "platform/Commands.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -753,6 +754,75 @@ void NavigationS::RimClose() {
                 wheel->ChangeRim();
             }
 }
+
+void NavigationS::ShowWonItem(int carId, visualType type, int item) {
+    wonOnShow_ = true;
+    // The car list is in car id order; the prize goes on the car it was won for.
+    if (carId != ShownCarId() && carId >= 0 && carId < int(CarsMenu.size())) {
+        ShowCar(carId);
+        CurrentIDcar = ShownCarId();
+        RimLookRefresh();
+    }
+    StartCoroutine(WearWon(type, item));
+}
+
+eng::Routine NavigationS::WearWon(visualType type, int item) {
+    // A model just put on show takes its saved look as it starts, at the
+    // beginning of the next frame: the prize goes on after that.
+    eng::World& world = gameObject().world();
+    const long long shownAt = world.time().frameCount;
+    co_await eng::WaitUntil{[&world, shownAt] { return world.time().frameCount > shownAt; }};
+    if (!wonOnShow_) co_return;
+    if (type == visualType::Rims) {
+        PaintRims(item, kNewRimColour, kNewRimColour);
+        ShowRim(item);
+    } else {
+        ViewVinil(type == visualType::VinilTop, item);
+    }
+}
+
+void NavigationS::ShowFitted() {
+    if (!wonOnShow_) return;
+    wonOnShow_ = false;
+    // A model made anew from the store: only what is really fitted.
+    ShowCar(CurrentViewCar);
+    CurrentIDcar = ShownCarId();
+    NexCarRimSet();
+}
+
+std::string NavigationS::LookText() const {
+    int top = 0, side = 0, rims = 0;
+    if (const ColorCahnger* look = ShowroomLook()) {
+        auto vinyl = [&](bool roof) {
+            const auto& shown = look->M1.GetTexture(roof ? ColorCahnger::TopDecal : ColorCahnger::DecalSide);
+            if (!shown) return 0;
+            const int count = DB ? int((roof ? DB->TopDecal : DB->SideDecal).size()) : 0;
+            for (int id = 1; id < count; ++id)
+                if (DB->Texture(roof, id) == shown) return id;
+            return -1; // a picture the catalogue does not list
+        };
+        top = vinyl(true);
+        side = vinyl(false);
+    }
+    if (showroom_)
+        if (const auto* wheel = showroom_->GetComponentInChildren<RimChanger>(true)) rims = wheel->RimID;
+    return "ShowroomCar=" + std::to_string(ShownCarId()) + "\nShowroomTop=" + std::to_string(top) +
+           "\nShowroomSide=" + std::to_string(side) + "\nShowroomRims=" + std::to_string(rims);
+}
+
+namespace {
+[[maybe_unused]] const bool kShowroomCommand = [] {
+    eng::Commands::Instance().Add("showroom", "(what the garage's car on show wears)",
+                                  [](const std::vector<std::string>& args, std::string& out, std::string& error) {
+                                      const NavigationS* nav = NavigationS::Find();
+                                      if (!args.empty()) return error = "usage: showroom", false;
+                                      if (!nav || !nav->showroomCar()) return error = "no car on show", false;
+                                      out = nav->LookText();
+                                      return true;
+                                  });
+    return true;
+}();
+} // namespace
 
 } // namespace game
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@ class ColorCahnger;
 class ColorPalete;
 class DecalBase;
 class MaterialBase;
+enum class visualType;
 
 // The garage controller on "_Scripts": the showroom car, browsing the car
 // list, buying a car, choosing the car to race and starting the race chosen
@@ -160,6 +162,15 @@ public:
     // The showroom car is owned and its group open: what the panel buttons need.
     bool ShownCarOwned() const;
 
+    // A case's prize on show: car `carId` stands in the showroom wearing the
+    // won item as the vinyl and rim panels preview one, nothing saved.
+    // ShowFitted brings back the car the player was looking at, as it is.
+    void ShowWonItem(int carId, visualType type, int item);
+    void ShowFitted();
+    // What the showroom car wears, as "Showroom...=value" lines: its car id,
+    // roof and side vinyl ids (0 none) and the rim id its wheels show.
+    std::string LookText() const;
+
     // The showroom car instance (tagged "CarMenu"), or nullptr.
     eng::GameObject* showroomCar() const { return showroom_; }
 
@@ -197,7 +208,10 @@ private:
     void PaintRims(int rim, int colour1, int colour2);
     void ShowRim(int rim);
 
+    eng::Routine WearWon(visualType type, int item);
+
     eng::GameObject* showroom_ = nullptr;
+    bool wonOnShow_ = false;
 };
 
 } // namespace game

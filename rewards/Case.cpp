@@ -5,10 +5,12 @@
 #include "core/SaveKeys.h"
 #include "garage/CameraMainMenu.h"
 #include "garage/NavigationS.h"
+#include "garage/VisualLock.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "platform/ui/CanvasGroup.h"
 #include "rewards/VisualUnlocker.h"
 
 namespace game {
@@ -60,6 +62,7 @@ eng::Routine Case::Open() {
     Show(WinImage, true);
     Money = false;
     if (Unlocker) Unlocker->RandomUnlock();
+    PrizeOnCar();
     co_await eng::WaitForSeconds(1.0f);
     Show(CloseCaseButton, !isAds);
     Show(CloseCaseButtonAds, isAds);
@@ -79,6 +82,7 @@ eng::Routine Case::Close() {
     Show(CloseCaseButton, false);
     Show(CloseCaseButtonAds, false);
     Show(WinImage, false);
+    PrizeOffCar(true);
     co_await MoveLid(false, 1.0f);
     Show(CaseButton, true);
     Show(BackButton, true);
@@ -103,6 +107,7 @@ eng::Routine Case::Leave() {
     RedrawCoins();
     co_await eng::WaitForSeconds(0.5f);
     Show(WinImage, false);
+    PrizeOffCar(false);
     if (isOpen) co_await MoveLid(false, 0.3f);
     isOpen = false;
     if (CMM) CMM->ToCarAnimation();
@@ -132,6 +137,48 @@ eng::Routine Case::MoveLid(bool open, float seconds) {
         co_await eng::NextFrame{};
     }
     lid.localPosition = open ? raised : lidClosed_;
+}
+
+void Case::PrizeOnCar() {
+    NavigationS* nav = NavigationS::Find();
+    if (!Unlocker || Unlocker->lastItem < 0 || !nav) return; // coins are shown on the card
+    onCar_ = true;
+    for (eng::GameObject* o : Stage) Show(o, false);
+    if (GarageUI) {
+        GarageUI->alpha = 0.0f;
+        GarageUI->interactable = false;
+        GarageUI->blocksRaycasts = false;
+    }
+    const VisualUnlocker::Kind kind = Unlocker->lastKind;
+    nav->ShowWonItem(Unlocker->CarID,
+                     kind == VisualUnlocker::Rim   ? visualType::Rims
+                     : kind == VisualUnlocker::Top ? visualType::VinilTop
+                                                   : visualType::VinilSide,
+                     Unlocker->lastItem);
+    if (!CMM) return;
+    CMM->Case = false; // a preset's own approach, not the case view's
+    if (kind == VisualUnlocker::Top)
+        CMM->TopAngleCamera();
+    else if (kind == VisualUnlocker::Side)
+        CMM->SideAngleCamera();
+    else
+        CMM->RimAngle(true);
+}
+
+void Case::PrizeOffCar(bool toCase) {
+    if (!onCar_) return;
+    onCar_ = false;
+    for (eng::GameObject* o : Stage) Show(o, true);
+    if (GarageUI) {
+        GarageUI->alpha = 1.0f;
+        GarageUI->interactable = true;
+        GarageUI->blocksRaycasts = true;
+    }
+    // The item is only unlocked: the car shows what it really has fitted.
+    if (NavigationS* nav = NavigationS::Find()) nav->ShowFitted();
+    if (!CMM) return;
+    CMM->RimAngle(false);
+    if (toCase) CMM->CaseAngleCamera();
 }
 
 void Case::AdsCaseComplite() {
@@ -166,6 +213,8 @@ CREST_COMPONENT(Case) {
     t.Field("Unlocker", &Case::Unlocker);
     t.Field("CMM", &Case::CMM);
     t.Field("CaseLid", &Case::CaseLid);
+    t.Field("Stage", &Case::Stage);
+    t.Field("GarageUI", &Case::GarageUI);
     t.Op("CaseAnimation", &Case::CaseAnimation);
     t.Op("CaseOpen", &Case::CaseOpen);
     t.Op("CaseClose", &Case::CaseClose);

@@ -4,6 +4,10 @@
 #include "platform/Component.h"
 #include "platform/math/Vec.h"
 
+namespace eng {
+class CanvasGroup;
+}
+
 namespace game {
 
 class CameraMainMenu;
@@ -24,6 +28,10 @@ public:
     VisualUnlocker* Unlocker = nullptr;
     CameraMainMenu* CMM = nullptr;                 // the garage camera: swings to the case and back
     eng::GameObject* CaseLid = nullptr;            // lifts off as the case opens
+    // While a won item is shown on the showroom car, the view's backdrop,
+    // card and case step aside and the garage's own controls fade out.
+    std::vector<eng::GameObject*> Stage;
+    eng::CanvasGroup* GarageUI = nullptr;
     bool isAds = false;
     bool isOpen = false;
     bool Money = false;
@@ -51,6 +59,11 @@ private:
     eng::Routine Close();
     eng::Routine Leave();
     eng::Routine MoveLid(bool open, float seconds);
+    // The prize on the car it was won for, framed by the camera's roof, side
+    // or rim view; and back, to the case (toCase) or to the car.
+    void PrizeOnCar();
+    void PrizeOffCar(bool toCase);
+    bool onCar_ = false;
     eng::Vec3 lidClosed_{};
     bool lidKnown_ = false;
     bool busy_ = false;

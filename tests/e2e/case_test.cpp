@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,10 @@ struct Output {
 };
 
 Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands,
-                 const std::string& extra = "") {
+                 const std::string& extra = "", int seed = 7) {
     std::string script;
     for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 " + extra + " --profile '" +
+    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed " + std::to_string(seed) + " " + extra + " --profile '" +
                        profile.string() + "' --exec '" + script + "' 2>&1";
     Output out;
     FILE* pipe = popen(line.c_str(), "r");
@@ -87,6 +88,44 @@ TEST_F(Cases, AFreeCaseUnlocksAnItemForACarOfTheHighestOpenGroupOnce) {
     EXPECT_TRUE(coins == 250 || coins == 500 || coins == 1000) << coins;
     EXPECT_EQ(out.Get("Coins", 1), out.Get("Coins"));
     EXPECT_EQ(out.Get("FreeCaseTime").substr(0, 3), "03:");
+}
+
+// The won item is put on the showroom car it was won for, framed by the
+// camera's view of it, while the win panel is up; taking the prize brings back
+// the player's own car with only what it really has fitted. The seeds draw a
+// rim, a roof vinyl and a side vinyl.
+TEST_F(Cases, TheWonItemIsShownOnTheCarUntilThePrizeIsTaken) {
+    std::set<std::string> kinds;
+    for (int seed : {1, 3, 6}) {
+        std::filesystem::remove_all(profile);
+        Output out = Crestline(profile, {"prefs set Tutorial int 2", "prefs set CarGr1 int 1", "waitscene MainMenu",
+                                         "wait 1", "waitactive FreeCaseMark", "click CaseButton",
+                                         "waitactive FreeCaseButton 6", "click FreeCaseButton",
+                                         "waitactive CaseTake 3", "wait 1", "prefs dump", "showroom",
+                                         "active CaseCardBack",
+                                         "click CaseTake", "wait 2", "showroom", "active CaseCardBack"},
+                               "", seed);
+        ASSERT_EQ(out.status, 0) << out.text;
+        std::vector<std::string> unlocked = Unlocked(out);
+        ASSERT_EQ(unlocked.size(), 1u) << "seed " << seed << out.text;
+        // "3TopDecal8": car 3, the roof vinyl 8.
+        const std::string& key = unlocked[0];
+        const size_t stem = key.find_first_not_of("0123456789");
+        const size_t id = key.find_first_of("0123456789", stem);
+        const std::string car = key.substr(0, stem), kind = key.substr(stem, id - stem), item = key.substr(id);
+        kinds.insert(kind);
+        const std::string shown = kind == "TopDecal" ? "ShowroomTop" : kind == "SideDecal" ? "ShowroomSide" : "ShowroomRims";
+        EXPECT_EQ(out.Get("ShowroomCar"), car) << key;
+        for (const char* look : {"ShowroomTop", "ShowroomSide", "ShowroomRims"})
+            EXPECT_EQ(out.Get(look), look == shown ? item : "0") << key << ": " << look;
+        EXPECT_EQ(out.Get("CaseCardBack"), "0") << "the card hides the car";
+        // Unlocked, not fitted: the first car again, plain.
+        EXPECT_EQ(out.Get("ShowroomCar", 1), "0") << key;
+        for (const char* look : {"ShowroomTop", "ShowroomSide", "ShowroomRims"})
+            EXPECT_EQ(out.Get(look, 1), "0") << key << ": " << look << " still shown";
+        EXPECT_EQ(out.Get("CaseCardBack", 1), "1");
+    }
+    EXPECT_EQ(kinds.size(), 3u) << "pick seeds that draw a rim, a roof vinyl and a side vinyl";
 }
 
 TEST_F(Cases, AdvertCasesUseUpTheirTriesAndAreNotOfferedWithoutOne) {
