@@ -755,15 +755,17 @@ void NavigationS::RimClose() {
             }
 }
 
-void NavigationS::ShowWonItem(int carId, visualType type, int item) {
+bool NavigationS::ShowWonItem(int carId, visualType type, int item) {
+    // The car list is in car id order; the prize goes on the car it was won for, or on none.
+    if (carId < 0 || carId >= int(CarsMenu.size())) return false;
     wonOnShow_ = true;
-    // The car list is in car id order; the prize goes on the car it was won for.
-    if (carId != ShownCarId() && carId >= 0 && carId < int(CarsMenu.size())) {
+    if (carId != ShownCarId()) {
         ShowCar(carId);
         CurrentIDcar = ShownCarId();
         RimLookRefresh();
     }
     StartCoroutine(WearWon(type, item));
+    return true;
 }
 
 eng::Routine NavigationS::WearWon(visualType type, int item) {

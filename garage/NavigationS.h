@@ -163,9 +163,10 @@ public:
     bool ShownCarOwned() const;
 
     // A case's prize on show: car `carId` stands in the showroom wearing the
-    // won item as the vinyl and rim panels preview one, nothing saved.
-    // ShowFitted brings back the car the player was looking at, as it is.
-    void ShowWonItem(int carId, visualType type, int item);
+    // won item as the vinyl and rim panels preview one, nothing saved; false
+    // for a car the showroom does not have. ShowFitted brings back the car
+    // the player was looking at, as it is.
+    bool ShowWonItem(int carId, visualType type, int item);
     void ShowFitted();
     // What the showroom car wears, as "Showroom...=value" lines: its car id,
     // roof and side vinyl ids (0 none) and the rim id its wheels show.

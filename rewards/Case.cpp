@@ -142,6 +142,13 @@ eng::Routine Case::MoveLid(bool open, float seconds) {
 void Case::PrizeOnCar() {
     NavigationS* nav = NavigationS::Find();
     if (!Unlocker || Unlocker->lastItem < 0 || !nav) return; // coins are shown on the card
+    const VisualUnlocker::Kind kind = Unlocker->lastKind;
+    if (!nav->ShowWonItem(Unlocker->CarID,
+                          kind == VisualUnlocker::Rim   ? visualType::Rims
+                          : kind == VisualUnlocker::Top ? visualType::VinilTop
+                                                        : visualType::VinilSide,
+                          Unlocker->lastItem))
+        return;
     onCar_ = true;
     for (eng::GameObject* o : Stage) Show(o, false);
     if (GarageUI) {
@@ -149,12 +156,6 @@ void Case::PrizeOnCar() {
         GarageUI->interactable = false;
         GarageUI->blocksRaycasts = false;
     }
-    const VisualUnlocker::Kind kind = Unlocker->lastKind;
-    nav->ShowWonItem(Unlocker->CarID,
-                     kind == VisualUnlocker::Rim   ? visualType::Rims
-                     : kind == VisualUnlocker::Top ? visualType::VinilTop
-                                                   : visualType::VinilSide,
-                     Unlocker->lastItem);
     if (!CMM) return;
     CMM->Case = false; // a preset's own approach, not the case view's
     if (kind == VisualUnlocker::Top)

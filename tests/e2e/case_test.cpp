@@ -128,6 +128,25 @@ TEST_F(Cases, TheWonItemIsShownOnTheCarUntilThePrizeIsTaken) {
     EXPECT_EQ(kinds.size(), 3u) << "pick seeds that draw a rim, a roof vinyl and a side vinyl";
 }
 
+// Seed 1 draws rims for car 3, which has them all: the coins are shown on the
+// case's card and the player's car stays on show as it is.
+TEST_F(Cases, ACoinPrizeLeavesTheCarOnShowAsItIs) {
+    std::vector<std::string> commands = {"prefs set Tutorial int 2", "prefs set CarGr1 int 1"};
+    for (int rim = 1; rim <= 10; ++rim) commands.push_back("prefs set 3RimsLock" + std::to_string(rim) + " int 1");
+    for (const char* c : {"waitscene MainMenu", "wait 1", "waitactive FreeCaseMark", "click CaseButton",
+                          "waitactive FreeCaseButton 6", "click FreeCaseButton", "waitactive CaseTake 3", "wait 1",
+                          "prefs dump", "showroom", "active CaseCardBack"})
+        commands.emplace_back(c);
+    Output out = Crestline(profile, commands, "", 1);
+    ASSERT_EQ(out.status, 0) << out.text;
+    ASSERT_EQ(Unlocked(out).size(), 10u) << "seed 1 no longer draws rims for car 3" << out.text;
+    const int coins = std::stoi(out.Get("Coins"));
+    EXPECT_TRUE(coins == 500 || coins == 750 || coins == 1500) << coins;
+    EXPECT_EQ(out.Get("ShowroomCar"), "0");
+    EXPECT_EQ(out.Get("ShowroomRims"), "0");
+    EXPECT_EQ(out.Get("CaseCardBack"), "1");
+}
+
 TEST_F(Cases, AdvertCasesUseUpTheirTriesAndAreNotOfferedWithoutOne) {
     Output out = Crestline(profile, {"prefs set Tutorial int 2", "waitscene MainMenu", "wait 1", "click CaseButton",
                                      "waitactive AdsCaseButton3 6", "prefs get CaseAds", "click AdsCaseButton",
