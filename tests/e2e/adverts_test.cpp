@@ -3,10 +3,8 @@
 // every fifth arrival in the garage.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,49 +12,12 @@
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string text;
-    std::vector<std::pair<std::string, std::string>> values; // "prefs get" and "text" answers in order
+using gamerun::Crestline;
+using gamerun::Output;
 
-    std::string Get(const std::string& key, int nth = 0) const {
-        for (const auto& [k, v] : values)
-            if (k == key && nth-- == 0) return v;
-        return "<missing>";
-    }
-};
-
-Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands,
-                 const std::string& extra) {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 " + extra + " --profile '" + profile.string() +
-                       "' --exec '" + script + "' 2>&1";
-    Output out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) {
-        std::string l = buf;
-        out.text += l;
-        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-        size_t eq = l.find('=');
-        if (eq != std::string::npos && l.find(' ') == std::string::npos)
-            out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
-    }
-    int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
-
-class Adverts : public ::testing::Test {
+class Adverts : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_adverts_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
-    std::filesystem::path profile;
+    Adverts() : ProfileTest("adverts") {}
 };
 
 // From a fresh garage to the result screen of the first level.
@@ -75,7 +36,7 @@ TEST_F(Adverts, AFinishedAdvertDoublesTheRaceRewardOnce) {
                           "call EndScreen Ads_doubleReward ShowAdsDouble", "waitactive HouseAd", "wait 4",
                           "prefs get Coins", "prefs get m1Count"})
         c.push_back(s);
-    Output out = Crestline(profile, c, "--ad-seconds 3");
+    Output out = Crestline(profile, c, gamerun::Extra("--ad-seconds 3"));
     ASSERT_EQ(out.status, 0) << out.text;
     const int paid = std::stoi(out.Get("Coins"));
     ASSERT_GT(paid, 0);
@@ -91,7 +52,7 @@ TEST_F(Adverts, ASkippedOrClosedAdvertPaysNothingAndTheControlStays) {
                           "waitactive DoubleRewardButton 1", "click DoubleRewardButton", "waitactive HouseAd",
                           "wait 2", "click AdClose", "wait 12", "prefs get Coins", "waitactive DoubleRewardButton 1"})
         c.push_back(s);
-    Output out = Crestline(profile, c, "--ad-seconds 10");
+    Output out = Crestline(profile, c, gamerun::Extra("--ad-seconds 10"));
     ASSERT_EQ(out.status, 0) << out.text;
     const int paid = std::stoi(out.Get("Coins"));
     EXPECT_EQ(std::stoi(out.Get("Coins", 1)), paid);
@@ -103,13 +64,13 @@ TEST_F(Adverts, ASkippedOrClosedAdvertPaysNothingAndTheControlStays) {
 
 TEST_F(Adverts, TheInterstitialComesAtEveryFifthGarageArrival) {
     Output fourth = Crestline(profile, {"prefs set Tutorial int 1", "prefs set NextAds int 3", "load MainMenu",
-                                        "waitscene MainMenu", "frames 2", "prefs get NextAds"}, "");
+                                        "waitscene MainMenu", "frames 2", "prefs get NextAds"});
     ASSERT_EQ(fourth.status, 0) << fourth.text;
     EXPECT_EQ(fourth.Get("NextAds"), "4");
     EXPECT_EQ(fourth.text.find("interstitial advert"), std::string::npos) << fourth.text;
 
     Output fifth = Crestline(profile, {"waitscene MainMenu", "waitactive HouseAd 2", "prefs get NextAds",
-                                       "wait 20", "waitactive DailyButton"}, "");
+                                       "wait 20", "waitactive DailyButton"});
     ASSERT_EQ(fifth.status, 0) << fifth.text;
     EXPECT_EQ(fifth.Get("NextAds"), "0");
 }
@@ -119,7 +80,7 @@ TEST_F(Adverts, TheInterstitialComesAtEveryFifthGarageArrival) {
 TEST_F(Adverts, TheCommunityBonusIsPaidOnceThroughTheConfiguredAddress) {
     Output out = Crestline(profile, {"prefs set Tutorial int 1", "prefs set Coins int 5", "prefs set openVkWindow int 3", "waitscene MainMenu",
                                      "waitactive VKwindow 2", "prefs get Coins", "click VkBonusB", "wait 3",
-                                     "prefs get Coins", "prefs get askVKjoin"}, "");
+                                     "prefs get Coins", "prefs get askVKjoin"});
     ASSERT_EQ(out.status, 0) << out.text;
     EXPECT_EQ(out.Get("OpenURL"), "https://crestline.example/community");
     EXPECT_EQ(std::stoi(out.Get("Coins", 1)), std::stoi(out.Get("Coins")) + 1000);
@@ -127,7 +88,7 @@ TEST_F(Adverts, TheCommunityBonusIsPaidOnceThroughTheConfiguredAddress) {
 
     Output again = Crestline(profile, {"prefs set openVkWindow int 3", "waitscene MainMenu", "frames 5",
                                        "call Prompts OpenURL VKbonus", "wait 3", "prefs get Coins",
-                                       "prefs get openVkWindow"}, "");
+                                       "prefs get openVkWindow"});
     ASSERT_EQ(again.status, 0) << again.text;
     EXPECT_EQ(again.Get("Coins"), out.Get("Coins", 1)) << "the bonus was paid twice";
     EXPECT_EQ(again.Get("openVkWindow"), "3") << "an answered invitation still counts";

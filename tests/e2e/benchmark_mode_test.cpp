@@ -1,13 +1,12 @@
 // The benchmark mode, run as a player would start it: a window (SDL's dummy
 // video driver here), the autopilot on a scene, one line of JSON at the end.
 #include <gtest/gtest.h>
+
+#include "../support/GameRun.h"
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -19,18 +18,11 @@ struct ProgramRun {
 };
 
 ProgramRun Crestline(const std::string& args) {
-    auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_bench_" + std::to_string(getpid()));
+    const auto profile = gamerun::Scratch("bench");
+    const gamerun::Output run =
+        gamerun::RunLine(std::string("'") + CRESTLINE_EXE + "' --profile '" + profile.string() + "' " + args);
     std::filesystem::remove_all(profile);
-    std::string line = std::string("'") + CRESTLINE_EXE + "' --profile '" + profile.string() + "' " + args;
-    ProgramRun r;
-    if (FILE* pipe = popen(line.c_str(), "r")) {
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
-        int st = pclose(pipe);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    std::filesystem::remove_all(profile);
-    return r;
+    return {run.status, run.text};
 }
 
 } // namespace

@@ -2,10 +2,8 @@
 // countdown, the advert cases on their tries, and the onboarding resets.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -13,49 +11,12 @@
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string text;
-    std::vector<std::pair<std::string, std::string>> values; // "prefs get" and "prefs dump" lines in order
+using gamerun::Crestline;
+using gamerun::Output;
 
-    std::string Get(const std::string& key, int nth = 0) const {
-        for (const auto& [k, v] : values)
-            if (k == key && nth-- == 0) return v;
-        return "<missing>";
-    }
-};
-
-Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands,
-                 const std::string& extra = "", int seed = 7) {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed " + std::to_string(seed) + " " + extra + " --profile '" +
-                       profile.string() + "' --exec '" + script + "' 2>&1";
-    Output out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) {
-        std::string l = buf;
-        out.text += l;
-        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-        size_t eq = l.find('=');
-        if (eq != std::string::npos && l.find(' ') == std::string::npos)
-            out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
-    }
-    int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
-
-class Cases : public ::testing::Test {
+class Cases : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_cases_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
-    std::filesystem::path profile;
+    Cases() : ProfileTest("cases") {}
 
     // The unlock keys set to 1 in a "prefs dump", for cars `cars`.
     static std::vector<std::string> Unlocked(const Output& out) {
@@ -104,7 +65,7 @@ TEST_F(Cases, TheWonItemIsShownOnTheCarUntilThePrizeIsTaken) {
                                          "waitactive CaseTake 3", "wait 1", "prefs dump", "showroom",
                                          "active CaseCardBack",
                                          "click CaseTake", "wait 2", "showroom", "active CaseCardBack"},
-                               "", seed);
+                               gamerun::Seed(seed));
         ASSERT_EQ(out.status, 0) << out.text;
         std::vector<std::string> unlocked = Unlocked(out);
         ASSERT_EQ(unlocked.size(), 1u) << "seed " << seed << out.text;
@@ -137,7 +98,7 @@ TEST_F(Cases, ACoinPrizeLeavesTheCarOnShowAsItIs) {
                           "waitactive FreeCaseButton 6", "click FreeCaseButton", "waitactive CaseTake 3", "wait 1",
                           "prefs dump", "showroom", "active CaseCardBack"})
         commands.emplace_back(c);
-    Output out = Crestline(profile, commands, "", 1);
+    Output out = Crestline(profile, commands, gamerun::Seed(1));
     ASSERT_EQ(out.status, 0) << out.text;
     ASSERT_EQ(Unlocked(out).size(), 10u) << "seed 1 no longer draws rims for car 3" << out.text;
     const int coins = std::stoi(out.Get("Coins"));
@@ -154,7 +115,7 @@ TEST_F(Cases, AdvertCasesUseUpTheirTriesAndAreNotOfferedWithoutOne) {
                                      "wait 3", "prefs get CaseAds", "prefs set CaseAds int 0", "click CaseButton",
                                      "wait 2", "call CaseScripts Ads_CaseOpen AdsOpenCase", "wait 4",
                                      "call CaseScripts Case AdsCaseComplite", "prefs get CaseAds"},
-                           "--ad-seconds 2");
+                           gamerun::Extra("--ad-seconds 2"));
     ASSERT_EQ(out.status, 0) << out.text;
     EXPECT_EQ(out.Get("CaseAds"), "3");
     EXPECT_EQ(out.Get("CaseAds", 1), "2");

@@ -3,11 +3,9 @@
 // test's own; a boss cup won, which opens the boss's car group.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -16,40 +14,12 @@
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string text;
-    std::string Get(const std::string& key, int nth = 0) const {
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);)
-            if (l.rfind(key + "=", 0) == 0 && nth-- == 0) return l.substr(key.size() + 1);
-        return "<missing>";
-    }
-};
+using gamerun::Crestline;
+using gamerun::Output;
 
-Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands, int seed = 7) {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    const std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed " + std::to_string(seed) +
-                             " --profile '" + profile.string() + "' --exec '" + script + "' 2>&1";
-    Output out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) out.text += buf;
-    const int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
-
-class Cup : public ::testing::Test {
+class Cup : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_cup_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
-    std::filesystem::path profile;
+    Cup() : ProfileTest("cup") {}
 };
 
 struct RaceLine {
@@ -115,16 +85,16 @@ TEST_F(Cup, AnOrdinaryCupEndsWithTheStandingsAndPrizeOfItsRaces) {
     EXPECT_EQ(races.back().place, place);
     const int prize = place == 1 ? 600 : place == 2 ? 300 : place == 3 ? 150 : 75;
     const int total = prize + (prize * bonusPercent + 50) / 100;  // no halves at these prizes
-    EXPECT_EQ(out.Get("Coins"), std::to_string(total));
+    EXPECT_EQ(out.Line("Coins"), std::to_string(total));
 
     // Each race kept its record under its own level.
-    EXPECT_NEAR(std::stof(out.Get("TimeRecordLevel0")), races[0].player, 0.01f);
-    EXPECT_NEAR(std::stof(out.Get("TimeRecordLevel1")), std::min(58.0f, races[1].player), 0.01f);
+    EXPECT_NEAR(std::stof(out.Line("TimeRecordLevel0")), races[0].player, 0.01f);
+    EXPECT_NEAR(std::stof(out.Line("TimeRecordLevel1")), std::min(58.0f, races[1].player), 0.01f);
     for (float rival : races[1].rivals) {
         EXPECT_GE(rival, 53.0f);
         EXPECT_LE(rival, 73.0f);
     }
-    EXPECT_NEAR(std::stof(out.Get("TimeRecordLevel2")), races[2].player, 0.01f);
+    EXPECT_NEAR(std::stof(out.Line("TimeRecordLevel2")), races[2].player, 0.01f);
 }
 
 } // namespace
@@ -155,10 +125,10 @@ TEST_F(Cup, ABossCupWonOpensTheCarGroupAndPaysAfterTheWindowOpens) {
         ASSERT_EQ(r.rivals.size(), 1u) << "one boss";
         EXPECT_LT(r.player, r.rivals[0]);
     }
-    EXPECT_EQ(out.Get("Coins", 0), "5000");
-    EXPECT_EQ(out.Get("Coins", 1), "5000") << "paid before 1.5 s";
-    EXPECT_EQ(out.Get("Coins", 2), "6500");
-    for (const char* key : {"Boss1", "CarGr1", "Level4", "BossRewardSideDecal1", "Car3"}) EXPECT_EQ(out.Get(key), "1") << key;
+    EXPECT_EQ(out.Line("Coins", 0), "5000");
+    EXPECT_EQ(out.Line("Coins", 1), "5000") << "paid before 1.5 s";
+    EXPECT_EQ(out.Line("Coins", 2), "6500");
+    for (const char* key : {"Boss1", "CarGr1", "Level4", "BossRewardSideDecal1", "Car3"}) EXPECT_EQ(out.Line(key), "1") << key;
 }
 
 } // namespace

@@ -2,11 +2,9 @@
 // race shows on the board in the garage, and its prize is paid once.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,48 +13,12 @@
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string text;
-    std::vector<std::pair<std::string, std::string>> values; // "prefs get" and "text" answers in order
+using gamerun::Crestline;
+using gamerun::Output;
 
-    std::string Get(const std::string& key, int nth = 0) const {
-        for (const auto& [k, v] : values)
-            if (k == key && nth-- == 0) return v;
-        return "<missing>";
-    }
-};
-
-Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands) {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 --profile '" + profile.string() +
-                       "' --exec '" + script + "' 2>&1";
-    Output out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) {
-        std::string l = buf;
-        out.text += l;
-        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-        size_t eq = l.find('=');
-        if (eq != std::string::npos && l.find(' ') == std::string::npos)
-            out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
-    }
-    int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
-
-class DailyBoard : public ::testing::Test {
+class DailyBoard : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_daily_board_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
-    std::filesystem::path profile;
+    DailyBoard() : ProfileTest("daily_board") {}
 };
 
 // Three known missions, and a board countdown started a minute ago so that no

@@ -2,10 +2,8 @@
 // frame cap, and the keys and devices a desktop player uses.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -13,37 +11,22 @@
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string text;
-};
+using GameRun = gamerun::Output;
 
-class Desktop : public ::testing::Test {
+class Desktop : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_desktop_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
+    Desktop() : ProfileTest("desktop") {}
 
     // The game on a fresh profile past the tutorial, in a window unless told
     // `--headless`, with no sound.
-    GameRun Crestline(const std::string& scene, const std::vector<std::string>& commands, const std::string& extra,
+    GameRun Crestline(const std::string& scene, std::vector<std::string> commands, const std::string& extra,
                       const std::string& env = "") {
-        std::string script = "prefs set Tutorial int 1";
-        for (const std::string& c : commands) script += "; " + c;
-        const std::string line = env + std::string(" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "
-                                             "CRESTLINE_NO_AUDIO=1 '") +
-                                 CRESTLINE_EXE + "' --seed 7 --scene " + scene + " " + extra + " --profile '" +
-                                 profile.string() + "' --exec '" + script + "' 2>&1";
-        GameRun out;
-        FILE* pipe = popen(line.c_str(), "r");
-        if (!pipe) return out;
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, pipe)) out.text += buf;
-        const int st = pclose(pipe);
-        out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        return out;
+        commands.insert(commands.begin(), "prefs set Tutorial int 1");
+        gamerun::Options o = gamerun::Extra(extra);
+        o.scene = scene;
+        o.headless = false;
+        o.env = env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null CRESTLINE_NO_AUDIO=1";
+        return gamerun::Crestline(profile, commands, o);
     }
 
     static int Frames(const std::string& text) {
@@ -51,8 +34,6 @@ protected:
         std::smatch m;
         return std::regex_search(text, m, frames) ? std::stoi(m[1]) : -1;
     }
-
-    std::filesystem::path profile;
 };
 
 } // namespace

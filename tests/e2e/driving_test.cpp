@@ -3,60 +3,43 @@
 // same run of the autopilot at any frame rate.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string text;
-    std::vector<float> x;              // the car's x of every `status` line, in order
-    std::vector<std::string> prefs;    // "KEY=VALUE" answers of `prefs get`, in order
+// A run with the car's x of every `status` line and the "KEY=VALUE" answers
+// of `prefs get`, in order.
+struct GameRun : gamerun::Output {
+    std::vector<float> x;
+    std::vector<std::string> prefs;
 };
 
-class Driving : public ::testing::Test {
+class Driving : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_driving_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
+    Driving() : ProfileTest("driving") {}
 
     // The game headless on a fresh profile, starting in `scene`, past the tutorial.
-    GameRun Crestline(const std::string& scene, const std::vector<std::string>& commands, const std::string& extra = "") {
+    GameRun Crestline(const std::string& scene, std::vector<std::string> commands, const std::string& extra = "") {
         std::filesystem::remove_all(profile);
-        std::string script = "prefs set Tutorial int 1";
-        for (const std::string& c : commands) script += "; " + c;
-        const std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 --scene " + scene + " " +
-                                 extra + " --profile '" + profile.string() + "' --exec '" + script + "' 2>&1";
-        GameRun out;
-        FILE* pipe = popen(line.c_str(), "r");
-        if (!pipe) return out;
+        commands.insert(commands.begin(), "prefs set Tutorial int 1");
+        gamerun::Options o = gamerun::Extra(extra);
+        o.scene = scene;
+        GameRun out{gamerun::Crestline(profile, commands, o), {}, {}};
         static const std::regex carX(R"("car": \{"x": (-?[0-9.]+))");
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, pipe)) {
-            std::string l = buf;
-            out.text += l;
+        std::istringstream in(out.text);
+        for (std::string l; std::getline(in, l);) {
             std::smatch m;
             if (std::regex_search(l, m, carX)) out.x.push_back(std::stof(m[1]));
-            else if (l.find('=') != std::string::npos && l.find(' ') == std::string::npos) {
-                while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-                out.prefs.push_back(l);
-            }
         }
-        const int st = pclose(pipe);
-        out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        for (const auto& [k, v] : out.values) out.prefs.push_back(k + "=" + v);
         return out;
     }
-
-    std::filesystem::path profile;
 };
 
 int ShippedCars() {

@@ -2,50 +2,25 @@
 // level of the map can be pressed; finishing it opens the second.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
+using gamerun::Crestline;
+using gamerun::Output;
 
-Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands) {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    const std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 --profile '" +
-                             profile.string() + "' --exec '" + script + "' 2>&1";
-    Output out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) out.text += buf;
-    const int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
-
-class LevelUnlock : public ::testing::Test {
+class LevelUnlock : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_unlock_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
-    std::filesystem::path profile;
+    LevelUnlock() : ProfileTest("unlock") {}
 };
 
 // The garage's community invitation comes at every fourth start, which these
 // runs reach; it is not what they are about.
-const std::vector<std::string> kToMap = {"prefs set Tutorial int 1", "prefs set openVkWindow int 0",
-                                         "waitscene MainMenu", "frames 1", "click StartButton"};
+const std::vector<std::string> kToMap = gamerun::ToTheMap();
 
 TEST_F(LevelUnlock, FreshProfileCannotStartTheSecondLevelUntilTheFirstIsFinished) {
     for (const char* locked : {"LevelButton1", "LevelButton2", "LevelButton7"}) {

@@ -3,10 +3,8 @@
 // leave no unresolved-link warning on the console or in the log.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,26 +15,12 @@
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string text; // console and log file
-};
+using GameRun = gamerun::Output;  // text: console and log file
 
 GameRun Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands) {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    const std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 5 --profile '" + profile.string() +
-                             "' --exec '" + script + "' 2>&1";
-    GameRun out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) out.text += buf;
-    const int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream log(profile / "crestline.log");
-    out.text += std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
-    return out;
+    gamerun::Options o = gamerun::Seed(5);
+    o.withLog = true;
+    return gamerun::Crestline(profile, commands, o);
 }
 
 std::vector<std::string> UnresolvedLinks(const std::string& text) {
@@ -47,14 +31,9 @@ std::vector<std::string> UnresolvedLinks(const std::string& text) {
     return lines;
 }
 
-class WholeGameLinks : public ::testing::Test {
+class WholeGameLinks : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_links_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
-    std::filesystem::path profile;
+    WholeGameLinks() : ProfileTest("links") {}
 };
 
 void CloseTip(std::vector<std::string>& c, const std::string& window) {

@@ -3,12 +3,10 @@
 // in the save store, and back to the garage; then a slower second run.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,40 +21,9 @@
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string text;
-    std::vector<std::pair<std::string, std::string>> values;  // "prefs get" answers in order
+using gamerun::Crestline;
+using gamerun::Output;
 
-    std::string Get(const std::string& key, int nth = 0) const {
-        for (const auto& [k, v] : values)
-            if (k == key && nth-- == 0) return v;
-        return "<missing>";
-    }
-};
-
-// Runs the game headless on `profile` with the commands, joined by "; ".
-Output Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands,
-                 const std::string& extra = "") {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 7 " + extra + " --profile '" +
-                       profile.string() + "' --exec '" + script + "' 2>&1";
-    Output out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) {
-        std::string l = buf;
-        out.text += l;
-        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-        size_t eq = l.find('=');
-        if (eq != std::string::npos && l.find(' ') == std::string::npos) out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
-    }
-    int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
 
 std::string Bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -72,14 +39,9 @@ int RewardOfLevel(int level) {
     return 0;
 }
 
-class MapRace : public ::testing::Test {
+class MapRace : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_map_race_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
-    std::filesystem::path profile;
+    MapRace() : ProfileTest("map_race") {}
 };
 
 // From the map: choose the first level, race it and land on the result screen.
@@ -157,7 +119,7 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
     std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
     c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
     for (const char* s : {"waitactive EndScreen 120", "click MainMenu", "waitscene MainMenu"}) c.push_back(s);
-    Output first = Crestline(profile, c, "--ghosts");
+    Output first = Crestline(profile, c, gamerun::Extra("--ghosts"));
     ASSERT_EQ(first.status, 0) << first.text;
     const char* files[] = {"0save.dat", "0Fsave.dat", "0Bsave.dat"};
     std::vector<std::string> saved;
@@ -172,7 +134,7 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
     for (const char* s : {"wait 12", "drive release", "wait 3", "autopilot on", "waitactive EndScreen 120",
                           "click MainMenu", "waitscene MainMenu"})
         slow.push_back(s);
-    Output second = Crestline(profile, slow, "--ghosts");
+    Output second = Crestline(profile, slow, gamerun::Extra("--ghosts"));
     ASSERT_EQ(second.status, 0) << second.text;
     // The record run's three files agree with each other and with its record.
     EXPECT_EQ(second.text.find("is not played"), std::string::npos) << second.text;

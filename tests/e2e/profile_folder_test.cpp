@@ -3,10 +3,8 @@
 // ".../Crestline/Crestline/" comes along.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,29 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string text;
-};
+using GameRun = gamerun::Output;
 
 // Runs the game headless with the per-user data folder moved to `dataHome`.
 GameRun Crestline(const fs::path& dataHome, const std::string& profileArg, const std::string& script) {
-    const std::string line = "XDG_DATA_HOME='" + dataHome.string() + "' '" + CRESTLINE_EXE + "' --headless " +
-                             profileArg + " --exec '" + script + "' 2>&1";
-    GameRun out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe))
-        out.text += buf;
-    const int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
+    gamerun::Options o = gamerun::Extra(profileArg);
+    o.seed.reset();
+    o.env = "XDG_DATA_HOME='" + dataHome.string() + "'";
+    return gamerun::CrestlineScript({}, script, o);
 }
 
 fs::path Scratch(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("crestline_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = gamerun::Scratch(name);
     fs::create_directories(dir);
     return dir;
 }

@@ -3,48 +3,16 @@
 // garage asking for a name, and the next start going straight to the garage.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../support/GameRun.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Session {
-    int status = -1;
-    std::string text;
-    std::vector<std::pair<std::string, std::string>> values;  // "prefs get" answers in order
-
-    std::string Get(const std::string& key) const {
-        for (const auto& [k, v] : values)
-            if (k == key) return v;
-        return "<missing>";
-    }
-};
-
-Session Crestline(const std::filesystem::path& profile, const std::vector<std::string>& commands) {
-    std::string script;
-    for (const std::string& c : commands) script += (script.empty() ? "" : "; ") + c;
-    const std::string line = std::string("'") + CRESTLINE_EXE + "' --headless --seed 3 --profile '" + profile.string() +
-                             "' --exec '" + script + "' 2>&1";
-    Session out;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe)) {
-        std::string l = buf;
-        out.text += l;
-        while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-        const size_t eq = l.find('=');
-        if (eq != std::string::npos && l.find(' ') == std::string::npos) out.values.emplace_back(l.substr(0, eq), l.substr(eq + 1));
-    }
-    const int st = pclose(pipe);
-    out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
-}
+using gamerun::Crestline;
+using Session = gamerun::Output;
 
 // Closes a tip window as a player does: a click at the centre of its button,
 // through the same hit test as the mouse (a covered button fails the run).
@@ -54,8 +22,7 @@ void CloseTip(std::vector<std::string>& c, const std::string& window) {
 }
 
 TEST(TutorialOnboarding, FirstStartPlaysTheTutorialAndAsksForAName) {
-    const auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_tutorial_" + std::to_string(getpid()));
-    std::filesystem::remove_all(profile);
+    const auto profile = gamerun::Scratch("tutorial");
 
     std::vector<std::string> c = {"waitscene Tutorial 10", "prefs get Tutorial"};
     CloseTip(c, "StartTip");
@@ -98,8 +65,7 @@ TEST(TutorialOnboarding, FirstStartPlaysTheTutorialAndAsksForAName) {
 // logo is left over it: Enter closes it, and after a new load of the tutorial
 // Escape does; the clicks right after the tip shows reach the button.
 TEST(TutorialOnboarding, TheFirstTipClosesByKeysAndByAClickAtOnce) {
-    const auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_tips_" + std::to_string(getpid()));
-    std::filesystem::remove_all(profile);
+    const auto profile = gamerun::Scratch("tips");
     const Session s = Crestline(profile, {"waitscene Tutorial 10", "waitactive StartTip 5", "key Return", "status",
                                           "load Tutorial", "waitscene Tutorial 5",
                                           "waitactive StartTip 5", "key Escape", "status",
@@ -119,8 +85,7 @@ TEST(TutorialOnboarding, TheFirstTipClosesByKeysAndByAClickAtOnce) {
 // A scene loaded by hand while the boot logo shows stays: a new player's boot
 // routing to the tutorial does not take it back.
 TEST(TutorialOnboarding, ALoadDuringTheBootLogoStays) {
-    const auto profile = std::filesystem::path(testing::TempDir()) / ("crestline_bootload_" + std::to_string(getpid()));
-    std::filesystem::remove_all(profile);
+    const auto profile = gamerun::Scratch("bootload");
     const Session s = Crestline(profile, {"load TestTrack", "wait 3", "status"});
     ASSERT_EQ(s.status, 0) << s.text;
     EXPECT_NE(s.text.find("{\"scene\": \"TestTrack\""), std::string::npos) << s.text;
