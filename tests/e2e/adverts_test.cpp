@@ -22,9 +22,10 @@ protected:
 
 // From a fresh garage to the result screen of the first level.
 std::vector<std::string> ToTheResult() {
-    return {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1", "click StartButton",
-            "click LevelButton0", "click StartRace", "waitscene Forest1", "autopilot on",
-            "waitactive EndScreen 120", "waitactive DoubleRewardButton 2", "prefs get Coins"};
+    std::vector<std::string> c = gamerun::IntoTheGarage();
+    gamerun::Append(c, gamerun::RaceTheFirstLevel());
+    gamerun::Append(c, {"waitactive EndScreen 120", "waitactive DoubleRewardButton 2", "prefs get Coins"});
+    return c;
 }
 
 } // namespace

@@ -42,9 +42,10 @@ std::vector<std::string> KnownMissions() {
 
 TEST_F(DailyBoard, AMissionFinishedInARaceShowsAndItsPrizeIsTakenOnce) {
     std::vector<std::string> c = KnownMissions();
+    gamerun::Append(c, {"waitscene MainMenu", "frames 1"});
+    gamerun::Append(c, gamerun::RaceTheFirstLevel());
     for (const char* s :
-         {"waitscene MainMenu", "frames 1", "click StartButton", "click LevelButton0", "click StartRace",
-          "waitscene Forest1", "autopilot on", "waitactive EndScreen 120", "click MainMenu", "waitscene MainMenu",
+         {"waitactive EndScreen 120", "click MainMenu", "waitscene MainMenu",
           "wait 1", "click DailyButton", "waitactive DailyPanel", "text DailyState1", "text DailyState3",
           "waitactive TakePrize1", "prefs get Coins", "click TakePrize1", "prefs get Coins", "prefs get mStat1",
           "waitactive DailyDone1",

@@ -20,7 +20,8 @@ protected:
 
 // The garage's community invitation comes at every fourth start, which these
 // runs reach; it is not what they are about.
-const std::vector<std::string> kToMap = gamerun::ToTheMap();
+const std::vector<std::string> kToMap = {"prefs set Tutorial int 1", "prefs set openVkWindow int 0",
+                                         "waitscene MainMenu", "frames 1", "click StartButton"};
 
 TEST_F(LevelUnlock, FreshProfileCannotStartTheSecondLevelUntilTheFirstIsFinished) {
     for (const char* locked : {"LevelButton1", "LevelButton2", "LevelButton7"}) {

@@ -58,11 +58,12 @@ TEST_F(WholeGameLinks, TutorialRunResolvesEveryLink) {
 TEST_F(WholeGameLinks, MapRaceResolvesEveryLink) {
     // Ghosts on, so the recorders are called as well; a pause and the way back
     // to the garage run the sound and menu links.
-    const GameRun run = Crestline(profile, {"prefs set Tutorial int 1", "prefs set GhostRecording int 1", "waitscene MainMenu",
-                                        "frames 1", "click StartButton", "click LevelButton0", "click StartRace",
-                                        "waitscene Forest1", "autopilot on", "wait 6", "click Pause", "frames 5",
-                                        "click PauseResume", "waitactive EndScreen 120", "click MainMenu",
-                                        "waitscene MainMenu", "frames 5"});
+    std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set GhostRecording int 1", "waitscene MainMenu",
+                                  "frames 1"};
+    gamerun::Append(c, gamerun::RaceTheFirstLevel());
+    gamerun::Append(c, {"wait 6", "click Pause", "frames 5", "click PauseResume", "waitactive EndScreen 120",
+                        "click MainMenu", "waitscene MainMenu", "frames 5"});
+    const GameRun run = Crestline(profile, c);
     ASSERT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(UnresolvedLinks(run.text), std::vector<std::string>{}) << run.text;
 }

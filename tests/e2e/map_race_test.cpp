@@ -45,9 +45,7 @@ protected:
 };
 
 // From the map: choose the first level, race it and land on the result screen.
-const std::vector<std::string> kRaceFromMap = {
-    "click StartButton", "click LevelButton0", "click StartRace", "waitscene Forest1", "autopilot on",
-};
+const std::vector<std::string> kRaceFromMap = gamerun::RaceTheFirstLevel();
 
 } // namespace
 
@@ -58,13 +56,13 @@ TEST_F(MapRace, FirstFinishRecordsMedalOpensNextLevelAndPaysThenASlowerRunOnlyPa
 
     std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set RimBonus0 int " + std::to_string(bonusPercent),
                                   "waitscene MainMenu", "frames 1"};
-    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    gamerun::Append(c, kRaceFromMap);
     for (const char* s : {"waitactive EndScreen 120", "prefs get TimeRecordLevel0", "prefs get MedalLevel0",
                           "prefs get CarLvl0", "prefs get Level1", "prefs get Coins", "text BestPlace", "click MainMenu",
                           "waitscene MainMenu", "frames 1"})
         c.push_back(s);
     // The second run lifts off the gas for a few seconds on the way.
-    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    gamerun::Append(c, kRaceFromMap);
     for (const char* s : {"wait 12", "drive release", "wait 3", "autopilot on", "waitactive EndScreen 120",
                           "prefs get TimeRecordLevel0", "prefs get MedalLevel0", "prefs get CarLvl0", "prefs get Coins",
                           "text BestPlace", "click MainMenu", "waitscene MainMenu", "frames 1", "click StartButton",
@@ -99,8 +97,8 @@ TEST_F(MapRace, FirstFinishRecordsMedalOpensNextLevelAndPaysThenASlowerRunOnlyPa
 
 // The store survives the program: a new start of the game sees the result.
 TEST_F(MapRace, ResultIsInTheStoreAfterARestart) {
-    std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
-    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    std::vector<std::string> c = gamerun::IntoTheGarage();
+    gamerun::Append(c, kRaceFromMap);
     c.push_back("waitactive EndScreen 120");
     c.push_back("click MainMenu");
     c.push_back("waitscene MainMenu");
@@ -116,8 +114,8 @@ TEST_F(MapRace, ResultIsInTheStoreAfterARestart) {
 // With ghost recording on, the record run leaves the body and both wheel
 // replays of level 0, and a slower run leaves them as they are.
 TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
-    std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
-    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    std::vector<std::string> c = gamerun::IntoTheGarage();
+    gamerun::Append(c, kRaceFromMap);
     for (const char* s : {"waitactive EndScreen 120", "click MainMenu", "waitscene MainMenu"}) c.push_back(s);
     Output first = Crestline(profile, c, gamerun::Extra("--ghosts"));
     ASSERT_EQ(first.status, 0) << first.text;
@@ -130,7 +128,7 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
     }
 
     std::vector<std::string> slow = {"waitscene MainMenu", "frames 1"};
-    slow.insert(slow.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    gamerun::Append(slow, kRaceFromMap);
     for (const char* s : {"wait 12", "drive release", "wait 3", "autopilot on", "waitactive EndScreen 120",
                           "click MainMenu", "waitscene MainMenu"})
         slow.push_back(s);
@@ -145,8 +143,8 @@ TEST_F(MapRace, WithGhostsOnlyTheRecordRunWritesTheReplays) {
 // records nothing; pressed, it stores GhostShow = 1 and the record run leaves
 // its replay files.
 TEST_F(MapRace, GhostsAreThePlayersChoice) {
-    std::vector<std::string> c = {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
-    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    std::vector<std::string> c = gamerun::IntoTheGarage();
+    gamerun::Append(c, kRaceFromMap);
     for (const char* s : {"waitactive EndScreen 120", "frames 1", "prefs get GhostShow", "active ResultChartPanel",
                           "click MainMenu", "waitscene MainMenu", "frames 1", "click StartButton", "click LevelButton0",
                           "frames 2", "active WatchRecord"})
@@ -176,7 +174,7 @@ TEST_F(MapRace, TheSplitSaysWhoIsAhead) {
     // Lifts off the gas for 3 s after `liftAt` seconds (0: never), then reads
     // the split and the positions `readAt` seconds after the scene began.
     auto race = [](std::vector<std::string>& c, int liftAt, int readAt) {
-        c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+        gamerun::Append(c, kRaceFromMap);
         c.push_back("text GhostSplit");  // before the start line: nothing yet
         int at = 0;
         if (liftAt) {
@@ -238,7 +236,7 @@ TEST_F(MapRace, TheSplitSaysWhoIsAhead) {
 // record; pause holds it, restart starts it again, and it leads back to the garage.
 TEST_F(MapRace, TheViewerPlaysTheRecordRunAtFourTimesTheSpeed) {
     std::vector<std::string> c = {"prefs set Tutorial int 1", "prefs set GhostShow int 1", "waitscene MainMenu", "frames 1"};
-    c.insert(c.end(), kRaceFromMap.begin(), kRaceFromMap.end());
+    gamerun::Append(c, kRaceFromMap);
     for (const char* s : {"waitactive EndScreen 120", "prefs get TimeRecordLevel0", "click MainMenu", "waitscene MainMenu"})
         c.push_back(s);
     Output race = Crestline(profile, c);

@@ -148,11 +148,20 @@ private:
 
 // Script fragments that several whole-game tests share.
 
-// Past the tutorial, from a fresh garage to the level map. The community
-// invitation, which comes at every fourth start, is held back.
-inline std::vector<std::string> ToTheMap() {
-    return {"prefs set Tutorial int 1", "prefs set openVkWindow int 0", "waitscene MainMenu", "frames 1",
-            "click StartButton"};
+// Adds a fragment to the end of a script.
+inline void Append(std::vector<std::string>& script, const std::vector<std::string>& fragment) {
+    script.insert(script.end(), fragment.begin(), fragment.end());
+}
+
+// A fresh profile past the tutorial, standing in the garage.
+inline std::vector<std::string> IntoTheGarage() {
+    return {"prefs set Tutorial int 1", "waitscene MainMenu", "frames 1"};
+}
+
+// From the garage to the map, the first level chosen and raced on the
+// autopilot (the script still has to wait for its end).
+inline std::vector<std::string> RaceTheFirstLevel() {
+    return {"click StartButton", "click LevelButton0", "click StartRace", "waitscene Forest1", "autopilot on"};
 }
 
 } // namespace gamerun
