@@ -237,6 +237,17 @@ void Game::ApplySettings() {
     for (const auto& [action, dir] : bindings) input.BindAxisKey(dir, SDL_Scancode(core::keys::KeyBinding(action, *store_)));
 }
 
+void Game::ApplyDisplay() {
+    // The options write these keys; the window follows them at the next frame.
+    eng::RenderDevice& device = render_->device();
+    const bool full = core::keys::FullScreen(*store_);
+    if (device.Window() && device.Fullscreen() != full) {
+        device.SetFullscreen(full);
+        world_->System<eng::Input>().SetWindowSize(WindowSize());
+    }
+    device.SetHalfResolution(core::keys::HalfResolution(*store_));
+}
+
 void Game::SetUpPacing() {
     bool vsync = false;
     SDL_RendererInfo info{};
@@ -276,6 +287,7 @@ void Game::RunFrame() {
     }
     lastFrameTime_ = dt;
     if (nextFrame_ % 60 == 0) ApplySettings();
+    ApplyDisplay();
     world_->Frame(dt);
     if (!headless_) Draw();
     if (screenshotDue_) {
