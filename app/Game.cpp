@@ -245,7 +245,6 @@ void Game::ApplyDisplay() {
         device.SetFullscreen(full);
         world_->System<eng::Input>().SetWindowSize(WindowSize());
     }
-    device.SetHalfResolution(core::keys::HalfResolution(*store_));
 }
 
 void Game::SetUpPacing() {
