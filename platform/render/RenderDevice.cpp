@@ -123,7 +123,10 @@ void RenderDevice::RefreshSize() {
 }
 
 void RenderDevice::SetHalfResolution(bool half) {
-    if (surface_) return;
+    // Under SDL's software renderer the scaled drawing into the target came
+    // out in a quarter of the window (seen on a virtual display); it draws at
+    // full size there.
+    if (surface_ || !accelerated_) return;
     halfRes_ = half;
 }
 
@@ -198,7 +201,9 @@ void RenderDevice::EndFrame() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-        SDL_RenderCopy(renderer_, halfTarget_, nullptr, nullptr);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        const SDL_Rect whole{0, 0, width_, height_};
+        SDL_RenderCopy(renderer_, halfTarget_, nullptr, &whole);
         CountDrawCalls();
     }
     if (!pendingShot_.empty()) {

@@ -85,7 +85,8 @@ public:
     bool Fullscreen() const;
     // Draws each frame at half the output size and scales it up to the window
     // when presenting: cheaper fill for slow graphics. Everyone keeps drawing
-    // in output pixels. Ignored headless, where the size is the picture's.
+    // in output pixels. Ignored headless, where the size is the picture's, and
+    // on the software renderer.
     void SetHalfResolution(bool half);
     bool HalfResolution() const { return halfRes_; }
 
