@@ -229,6 +229,9 @@ void Game::ApplySettings() {
     auto& audio = world_->System<eng::AudioSystem>();
     audio.Sfx().SetVolume(core::keys::Volume(core::keys::SoundKind::Effects, *store_));
     audio.Music().SetVolume(core::keys::Volume(core::keys::SoundKind::Music, *store_));
+    // The switches silence every source of their kind, not only those that read them at start.
+    audio.SetSfxMuted(core::keys::SoundEffectsOff(*store_));
+    audio.SetMusicMuted(core::keys::MusicOff(*store_));
     auto& input = world_->System<eng::Input>();
     using Action = core::keys::DriveAction;
     using Dir = eng::Input::AxisKey;

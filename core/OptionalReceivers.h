@@ -11,7 +11,6 @@ namespace core {
 inline constexpr std::string_view kOptionalReceivers[] = {
     "ShadowControl",   // the car's shadow switch
     "SpriteRenderer",  // world-space opponent icons
-    "UIAudio",         // interface sounds
 };
 
 } // namespace core
