@@ -9,7 +9,6 @@ namespace core {
 // feature builds one of these, it leaves this table and its callers call it
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
-    "ShadowControl",   // the car's shadow switch
     "SpriteRenderer",  // world-space opponent icons
 };
 
