@@ -229,12 +229,25 @@ void Game::ApplySettings() {
     auto& audio = world_->System<eng::AudioSystem>();
     audio.Sfx().SetVolume(core::keys::Volume(core::keys::SoundKind::Effects, *store_));
     audio.Music().SetVolume(core::keys::Volume(core::keys::SoundKind::Music, *store_));
+    // The switches silence every source of their kind, not only those that read them at start.
+    audio.SetSfxMuted(core::keys::SoundEffectsOff(*store_));
+    audio.SetMusicMuted(core::keys::MusicOff(*store_));
     auto& input = world_->System<eng::Input>();
     using Action = core::keys::DriveAction;
     using Dir = eng::Input::AxisKey;
     const std::pair<Action, Dir> bindings[] = {
         {Action::Gas, Dir::Up}, {Action::Brake, Dir::Down}, {Action::TiltLeft, Dir::Left}, {Action::TiltRight, Dir::Right}};
     for (const auto& [action, dir] : bindings) input.BindAxisKey(dir, SDL_Scancode(core::keys::KeyBinding(action, *store_)));
+}
+
+void Game::ApplyDisplay() {
+    // The options write these keys; the window follows them at the next frame.
+    eng::RenderDevice& device = render_->device();
+    const bool full = core::keys::FullScreen(*store_);
+    if (device.Window() && device.Fullscreen() != full) {
+        device.SetFullscreen(full);
+        world_->System<eng::Input>().SetWindowSize(WindowSize());
+    }
 }
 
 void Game::SetUpPacing() {
@@ -276,6 +289,7 @@ void Game::RunFrame() {
     }
     lastFrameTime_ = dt;
     if (nextFrame_ % 60 == 0) ApplySettings();
+    ApplyDisplay();
     world_->Frame(dt);
     if (!headless_) Draw();
     if (screenshotDue_) {

@@ -53,6 +53,7 @@ private:
     // The stored volumes and driving keys, applied at start and then once a second
     // (the options write them while the game runs).
     void ApplySettings();
+    void ApplyDisplay();
     // F11 and Alt+Enter (full screen), F12 (screenshot): true when the event was one of them.
     bool DesktopKey(const SDL_Event& e);
     void ToggleFullScreen();

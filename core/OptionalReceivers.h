@@ -10,7 +10,6 @@ namespace core {
 // directly.
 inline constexpr std::string_view kOptionalReceivers[] = {
     "SpriteRenderer",  // world-space opponent icons
-    "UIAudio",         // interface sounds
 };
 
 } // namespace core

@@ -233,6 +233,16 @@ bool SystemLanguageApplied(const SaveStore& store) { return store.GetInt(kSystem
 void SetSystemLanguageApplied(SaveStore& store) { store.SetInt(kSystemLangSet.Of(), 1); }
 bool MusicOff(const SaveStore& store) { return store.GetInt(kMusic.Of()) == 1; }
 bool SoundEffectsOff(const SaveStore& store) { return store.GetInt(kSFX.Of()) == 1; }
+void SetMusicOff(bool off, SaveStore& store) { store.SetInt(kMusic.Of(), off ? 1 : 0); }
+void SetSoundEffectsOff(bool off, SaveStore& store) { store.SetInt(kSFX.Of(), off ? 1 : 0); }
+
+bool HalfResolution(const SaveStore& store) { return store.GetInt(kScreenRes.Of()) == 1; }
+void SetHalfResolution(bool half, SaveStore& store) { store.SetInt(kScreenRes.Of(), half ? 1 : 0); }
+std::int32_t BackdropDetail(const SaveStore& store) { return store.GetInt(kHDBG.Of()); }
+void SetLowDetailBackdrop(bool low, SaveStore& store) { store.SetInt(kHDBG.Of(), low ? 1 : 0); }
+std::int32_t ShadowQuality(const SaveStore& store) { return store.GetInt(kShadowQuality.Of()); }
+void SetShadowQuality(std::int32_t quality, SaveStore& store) { store.SetInt(kShadowQuality.Of(), quality); }
+std::int32_t WorldDetail(const SaveStore& store) { return store.GetInt(kWorldQuality.Of()); }
 
 float Volume(SoundKind kind, const SaveStore& store) {
     const std::int32_t cut = std::clamp(store.GetInt(kVolumeCut.Of(std::int32_t(kind))), 0, 100);
@@ -251,6 +261,8 @@ void SetKeyBinding(DriveAction action, std::int32_t scancode, SaveStore& store) 
 
 bool FullScreen(const SaveStore& store) { return store.GetInt(kFullScreen.Of()) == 1; }
 void SetFullScreen(bool on, SaveStore& store) { store.SetInt(kFullScreen.Of(), on ? 1 : 0); }
+
+void SetFrameRateTarget(bool sixty, SaveStore& store) { store.SetInt(kFpsTarget.Of(), sixty ? 1 : 0); }
 
 std::int32_t FrameRateTarget(const SaveStore& store) {
     switch (store.GetInt(kFpsTarget.Of())) {

@@ -305,6 +305,21 @@ bool SoundEffectsOff(const SaveStore& store = Prefs());
 // Frames per second the stored choice asks for: 30 for 0 (and a missing key),
 // 60 for 1, 0 for any other value (keep whatever target there is).
 std::int32_t FrameRateTarget(const SaveStore& store = Prefs());
+void SetFrameRateTarget(bool sixty, SaveStore& store = Prefs());
+
+// Music, SFX as switches of the options
+void SetMusicOff(bool off, SaveStore& store = Prefs());
+void SetSoundEffectsOff(bool off, SaveStore& store = Prefs());
+
+// ScreenRes, HDBG, ShadowQuality, WorldQuality: the raw stored values (companions
+// act on 0 and 1 only and leave anything else alone)
+bool HalfResolution(const SaveStore& store = Prefs());
+void SetHalfResolution(bool half, SaveStore& store = Prefs());
+std::int32_t BackdropDetail(const SaveStore& store = Prefs());
+void SetLowDetailBackdrop(bool low, SaveStore& store = Prefs());
+std::int32_t ShadowQuality(const SaveStore& store = Prefs());
+void SetShadowQuality(std::int32_t quality, SaveStore& store = Prefs());
+std::int32_t WorldDetail(const SaveStore& store = Prefs());
 
 // VolumeCut, KeyBind
 enum class SoundKind : std::int32_t { Effects = 1, Music = 2 };

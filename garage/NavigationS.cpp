@@ -1,5 +1,7 @@
 #include "garage/NavigationS.h"
 
+#include "shell/UIAudio.h"
+
 #include <algorithm>
 #include <string>
 
@@ -191,7 +193,7 @@ void NavigationS::CarBuy() {
     int price = core::keys::CarPrice(CurrentIDcar, prefs);
     int coins = core::keys::Coins(prefs);
     if (coins < price) {
-        PlaySound("ClickPlay", "Click");
+        PlaySound(&UIAudio::ClickPlay);
         OpenShop();
         return;
     }
@@ -201,13 +203,12 @@ void NavigationS::CarBuy() {
     NexCarRimSet();
     CoinsUpdate();
     SetCurCar();
-    PlaySound("BuyCarPlay", "BuyCar");
+    PlaySound(&UIAudio::BuyCarPlay);
 }
 
-void NavigationS::PlaySound(std::string_view operation, std::string_view clip) const {
-    if (eng::Links::Call(gameObject().world(), "UIAudio", operation)) return;
-    // Until the interface sounds have their own object, the garage plays its own.
-    if (auto* source = gameObject().GetComponent<eng::SoundSource>()) source->PlayOneShot(std::string(clip));
+void NavigationS::PlaySound(void (UIAudio::*play)()) const {
+    // The interface sounds honour the sound-effects switch; a scene without them stays quiet.
+    if (UIAudio* audio = gameObject().world().FindObjectOfType<UIAudio>()) (audio->*play)();
 }
 
 void NavigationS::SetCurCar() {
@@ -307,7 +308,7 @@ void NavigationS::BuyUpgrade(UpgradeKind kind) {
     const int coins = core::keys::Coins(prefs);
     if (coins < price) {
         OpenShop();
-        PlaySound("ClickPlay", "Click");
+        PlaySound(&UIAudio::ClickPlay);
         return;
     }
     ReportDeed(price, core::MissionType::SpendMoney, core::MissionCountType::Any);
@@ -318,7 +319,7 @@ void NavigationS::BuyUpgrade(UpgradeKind kind) {
     core::keys::SetUpgradeLevel(car, kind, reached, prefs);
     core::keys::SetUpgradePrice(car, kind, NextUpgradePrice(price, reached), prefs);
     Show(BuyWindow(kind), false);
-    PlaySound("UpgradePlay", "BuyUpgrade");
+    PlaySound(&UIAudio::UpgradePlay);
     PriceUpdate();
     CoinsUpdate();
     if (CarLvl* lvl = CarLvl::Find()) lvl->UpdateUpgradeScreen();
@@ -368,7 +369,7 @@ int NavigationS::ShownTint() const {
 
 bool NavigationS::CanPay(int price) {
     if (core::keys::Coins() >= price) return true;
-    PlaySound("ClickPlay", "Click");
+    PlaySound(&UIAudio::ClickPlay);
     OpenShop();
     return false;
 }
@@ -432,7 +433,7 @@ void NavigationS::BuyColor() {
         (zone == 2 ? CurrentColor2 : CurrentColor1) = CurrentViewColor;
     }
     CoinsUpdate();
-    PlaySound("PaintPlay", "SprayPaint");
+    PlaySound(&UIAudio::PaintPlay);
 }
 
 void NavigationS::PaintClose() {
@@ -471,7 +472,7 @@ void NavigationS::TintColorBuy() {
         prefs.SetInt(core::keys::kTintColor.Of(ShownCarId()), TintColorSelected);
     }
     CoinsUpdate();
-    PlaySound("PaintPlay", "SprayPaint");
+    PlaySound(&UIAudio::PaintPlay);
 }
 
 void NavigationS::ButtonLook(eng::Button* button, eng::UIImage* image, bool active) {
@@ -570,7 +571,7 @@ void NavigationS::BuyVinil(bool roof) {
     }
     CoinsUpdate();
     VisualLock::UpdateAll();
-    PlaySound("PaintPlay", "SprayPaint");
+    PlaySound(&UIAudio::PaintPlay);
 }
 
 void NavigationS::VinilColorTop(int ColorID) {
@@ -600,7 +601,7 @@ void NavigationS::BuyVinilColor(bool roof) {
         prefs.SetInt(key, chosen);
     }
     CoinsUpdate();
-    PlaySound("PaintPlay", "SprayPaint");
+    PlaySound(&UIAudio::PaintPlay);
 }
 
 void NavigationS::SetVinils() {
@@ -694,7 +695,7 @@ void NavigationS::BuyRims() {
     PaintRims(rim, kNewRimColour, kNewRimColour);
     VisualLock::UpdateAll();
     CoinsUpdate();
-    PlaySound("UpgradePlay", "BuyUpgrade");
+    PlaySound(&UIAudio::UpgradePlay);
 }
 
 void NavigationS::RimColorOpenClose() {
@@ -736,7 +737,7 @@ void NavigationS::ColorRimBuy() {
     prefs.SetInt(core::keys::kRimColor2.Of(car), CurrentRimColor2);
     core::keys::SetCoins(core::keys::Coins(prefs) - kRimColourPrice, prefs);
     CoinsUpdate();
-    PlaySound("PaintPlay", "SprayPaint");
+    PlaySound(&UIAudio::PaintPlay);
 }
 
 void NavigationS::RimClose() {

@@ -18,6 +18,7 @@ class UIImage;
 namespace game {
 
 class CarUpgrades;
+class UIAudio;
 class ColorCahnger;
 class ColorPalete;
 class DecalBase;
@@ -182,7 +183,7 @@ private:
     void ShowInterstitial() const;
     // An interface sound: the game's interface-sound object if the scene has
     // one, else the clip on this object's own sound source.
-    void PlaySound(std::string_view operation, std::string_view clip) const;
+    void PlaySound(void (UIAudio::*play)()) const;
     void ShowCar(int position);
     int ShownCarId() const;
     void TellDailyMissionsCar() const;

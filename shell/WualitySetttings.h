@@ -5,14 +5,18 @@
 #include "platform/Component.h"
 
 namespace eng {
+class Button;
 class InputField;
+class Slider;
+class Text;
+class Toggle;
 }
 
 namespace game {
 
-// The garage's settings controller. For now it runs the player-name windows:
-// the name asked once after the tutorial (which ends the onboarding,
-// `Tutorial` 0 -> 1) and the name field of the options.
+// The garage's settings controller: the options window, whose every switch
+// writes its stored key at once, and the player-name windows (the name asked
+// once after the tutorial, which ends the onboarding, `Tutorial` 0 -> 1).
 class WualitySetttings : public eng::Component {
 public:
     // Names are shown in cup standings and on a vinyl; longer ones are cut.
@@ -24,8 +28,59 @@ public:
     eng::InputField* PlayerNameTutorial = nullptr;
     eng::GameObject* PlayerNameTutorialButtonOK = nullptr;
 
+    // The options window's controls; any may be missing.
+    eng::Slider* ShadowQ = nullptr;
+    eng::Toggle* HighDetails = nullptr;
+    eng::Toggle* Resolution = nullptr;
+    eng::Toggle* FPS = nullptr;
+    eng::GameObject* FPSWindow = nullptr;
+    eng::Toggle* MusicSwitch = nullptr;
+    eng::Toggle* SFXSwitch = nullptr;
+    eng::Toggle* FullScreenSwitch = nullptr;
+    eng::Toggle* GhostSwitch = nullptr;
+    eng::Slider* SoundVolume = nullptr;
+    eng::Slider* MusicVolume = nullptr;
+    // The key names shown on the binding buttons, gas, brake, tilt left, tilt right.
+    eng::Text* GasKey = nullptr;
+    eng::Text* BrakeKey = nullptr;
+    eng::Text* TiltLeftKey = nullptr;
+    eng::Text* TiltRightKey = nullptr;
+    // Escape closes the window, except while a key is being asked for.
+    eng::Button* CloseButton = nullptr;
+    bool inOptions = false;
+
     void Start() override;
     void Update() override;
+
+    // The options window opens (every control takes its stored value, silently) and closes.
+    void SetOptSlider();
+    void OptionsExit();
+    void ShadowSetting(float quality);
+    void HDBG();
+    void SetRes();
+    void OpenSetFps();
+    void SetFpsLock();
+    void CheckFpsLock();
+    void SetLang(const std::string& language);
+    void MusicTogle();
+    void SFXon();
+    void FullScreenTogle();
+    void GhostTogle();
+    void SetSoundVolume(float volume);
+    void SetMusicVolume(float volume);
+    // The keys' way to move a slider: a tenth of its range (a step of a whole-number one).
+    void SoundVolumeDown();
+    void SoundVolumeUp();
+    void MusicVolumeDown();
+    void MusicVolumeUp();
+    void ShadowDown();
+    void ShadowUp();
+    // The next key pressed drives this action (1 gas, 2 brake, 3 tilt left,
+    // 4 tilt right); Escape keeps the old one.
+    void ListenKey(int action);
+    int listening() const { return listening_; }
+    // What a binding button says: the key's name, or the default keys.
+    static std::string KeyName(int scancode, int action);
 
     void OpenPlayerNameWindow();
     void SetPlayerName();
@@ -51,6 +106,10 @@ public:
 
 private:
     static void StoreName(const eng::InputField& field);
+    void ShowKeys();
+    void StopListening();
+    int listening_ = 0;
+    int listenFrames_ = 0;
 };
 
 } // namespace game

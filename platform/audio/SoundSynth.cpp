@@ -431,6 +431,8 @@ float ImpactSeconds(float strength) { return 0.2f + 0.5f * std::clamp(strength, 
 // 105 beats a minute is a whole number of samples a beat, so the bars line up exactly.
 constexpr int kGarageBeat = kRate * 60 / 105;
 constexpr int kGarageBars = 4;
+constexpr int kRaceBeat = kRate * 60 / 132;
+constexpr int kRaceBars = 4;
 } // namespace
 
 AudioClipPtr SoundSynth::Impact(std::string name, float strength, std::uint32_t seed) {
@@ -642,12 +644,68 @@ AudioClipPtr SoundSynth::GarageMusic() {
     return Finish("GarageMusic", b, 0.7f, true);
 }
 
+AudioClipPtr SoundSynth::RaceMusic() {
+    constexpr int kBeat = kRaceBeat;
+    constexpr int kBars = kRaceBars;
+    const int n = kBeat * 4 * kBars;
+    Buffer b(std::size_t(n), 0.0f);
+    const float beat = float(kBeat) / kRate;
+
+    // i - VI - III - VII in A minor, faster and busier than the garage's loop.
+    struct Chord {
+        int bass;
+        int tones[3];
+    };
+    const Chord chords[kBars] = {{45, {69, 72, 76}}, {41, {65, 69, 72}}, {48, {67, 72, 76}}, {43, {67, 71, 74}}};
+    const int riff[8] = {0, 2, 1, 2, 0, 2, 1, 2};
+
+    for (int bar = 0; bar < kBars; ++bar) {
+        const Chord& c = chords[bar];
+        const int barStart = bar * 4 * kBeat;
+        // Driving bass in eighths, the octave on the off-beats.
+        for (int e = 0; e < 8; ++e) {
+            const int note = c.bass + (e % 2 ? 12 : 0);
+            AddTone(b, barStart + e * kBeat / 2, NoteHz(note), 0.26f, {0.003f, 0.12f, 0.4f * beat, 0.06f}, Mellow(),
+                    true);
+        }
+        // A plucked riff over the chord.
+        for (int e = 0; e < 8; ++e) {
+            const int start = barStart + e * kBeat / 2;
+            AddTone(b, start, NoteHz(c.tones[riff[e]]), 0.1f, {0.002f, 0.12f, 0.35f * beat, 0.08f}, Pluck(), true);
+        }
+        // Kick on every beat, clap on 2 and 4, hats on the off-beats.
+        for (int q = 0; q < 4; ++q) {
+            const int start = barStart + q * kBeat;
+            AddSweep(b, start, 120.0f, 45.0f, 0.07f, 0.5f, {0.001f, 0.08f, 0.2f, 0.05f}, true);
+            if (q % 2 == 1)
+                AddNoiseBurst(b, start, 0.2f, 0.05f, 0.3f, 800.0f, 4000.0f, 0x5eed0090u + std::uint32_t(bar * 4 + q),
+                              true);
+            AddNoiseBurst(b, start + kBeat / 2, 0.06f, 0.012f, 0.25f, 6000.0f, 14000.0f,
+                          0x5eed00a0u + std::uint32_t(bar * 4 + q), true);
+        }
+    }
+    return Finish("RaceMusic", b, 0.7f, true);
+}
+
+AudioClipPtr SoundSynth::Harbour() {
+    const int n = Samples(5.0f);
+    Buffer b = Noise(n, 0x5eed00b1u);
+    // Waves: low noise swelling twice in the loop, like water on a quay.
+    OnePole p1(120.0f), p2(900.0f);
+    FilterCircular(b, [&](std::size_t i, float x) {
+        const float t = float(i) / float(n);
+        const float swell = 0.35f + 0.65f * (0.5f + 0.5f * std::sin(kTwoPi * 2.0f * t - 1.2f));
+        return (p1.Low(x) * 2.2f + p2.Low(x) * 0.5f) * swell;
+    });
+    return Finish("Harbour", b, 0.5f, true);
+}
+
 SoundSynth::ClipTable SoundSynth::BuildDefaultClips() {
     ClipTable t;
     for (AudioClipPtr clip :
          {StartBeep(), StartTone(), Refuel(), HitSmall(), HitNormal(), HitBig(), ResultJingle(), CoinTick(), Click(),
           SprayPaint(), SprayShake(), BuyCar(), BuyUpgrade(), EngineIdle(), EngineLow(), EngineHigh(), Rain(), Wind(),
-          Waterfall(), GarageMusic(), CarEngineIdle(), CarEngineLow(), CarEngineHigh()}) {
+          Waterfall(), GarageMusic(), RaceMusic(), Harbour(), CarEngineIdle(), CarEngineLow(), CarEngineHigh()}) {
         if (clip) t.emplace(clip->Name(), std::move(clip));
     }
     return t;
@@ -680,6 +738,8 @@ SoundSynth::ClipTable SoundSynth::DeferredDefaultClips() {
         {"Wind", Samples(6.0f), &Wind},
         {"Waterfall", Samples(4.0f), &Waterfall},
         {"GarageMusic", kGarageBeat * 4 * kGarageBars, &GarageMusic},
+        {"RaceMusic", kRaceBeat * 4 * kRaceBars, &RaceMusic},
+        {"Harbour", Samples(5.0f), &Harbour},
         {"CarEngineIdle", 1000 * 44, &CarEngineIdle},
         {"CarEngineLow", 400 * 110, &CarEngineLow},
         {"CarEngineHigh", 250 * 176, &CarEngineHigh},

@@ -52,6 +52,8 @@ public:
     static AudioClipPtr Waterfall();
     // Four bars for the garage, looping.
     static AudioClipPtr GarageMusic();
+    static AudioClipPtr RaceMusic();
+    static AudioClipPtr Harbour();
 
     using ClipTable = std::map<std::string, AudioClipPtr, std::less<>>;
     // Every recipe above by clip name ("StartBeep", "HitBig", "EngineIdle", ...).

@@ -92,6 +92,9 @@ void RenderDevice::Close() {
     std::erase(OpenDevices(), this);
     batch_.clear();
     batchTexture_ = nullptr;
+    if (halfTarget_) SDL_DestroyTexture(halfTarget_);
+    halfTarget_ = nullptr;
+    halfW_ = halfH_ = 0;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
@@ -119,11 +122,48 @@ void RenderDevice::RefreshSize() {
     }
 }
 
+void RenderDevice::SetHalfResolution(bool half) {
+    // Under SDL's software renderer the scaled drawing into the target came
+    // out in a quarter of the window (seen on a virtual display); it draws at
+    // full size there.
+    if (surface_ || !accelerated_) return;
+    halfRes_ = half;
+}
+
+SDL_Texture* RenderDevice::HalfTarget() {
+    if (!halfRes_ || surface_ || width_ < 2 || height_ < 2) return nullptr;
+    const int w = width_ / 2, h = height_ / 2;
+    if (halfTarget_ && (w != halfW_ || h != halfH_)) {
+        SDL_DestroyTexture(halfTarget_);
+        halfTarget_ = nullptr;
+    }
+    if (!halfTarget_) {
+        halfTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        // Smooth scaling up, or the half-size picture looks blocky.
+        if (halfTarget_) SDL_SetTextureScaleMode(halfTarget_, SDL_ScaleModeLinear);
+        if (!halfTarget_) {
+            // A renderer without target textures draws at full size.
+            halfRes_ = false;
+            return nullptr;
+        }
+        CountTextureMade();
+        halfW_ = w;
+        halfH_ = h;
+    }
+    return halfTarget_;
+}
+
 void RenderDevice::BeginFrame(Color clear) {
     if (!renderer_) return;
     FlushPending();
     inFrame_ = true;
     SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    if (SDL_Texture* half = HalfTarget()) {
+        // Drawing stays in output pixels; the scale lands it on the half-size picture.
+        SDL_SetRenderTarget(renderer_, half);
+        SDL_RenderSetScale(renderer_, float(halfW_) / float(width_), float(halfH_) / float(height_));
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -157,6 +197,15 @@ void RenderDevice::FlushPending() {
 void RenderDevice::EndFrame() {
     if (!renderer_) return;
     FlushPending();
+    if (halfTarget_ && SDL_GetRenderTarget(renderer_) == halfTarget_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        const SDL_Rect whole{0, 0, width_, height_};
+        SDL_RenderCopy(renderer_, halfTarget_, nullptr, &whole);
+        CountDrawCalls();
+    }
     if (!pendingShot_.empty()) {
         lastShotOk_ = Screenshot(pendingShot_);
         pendingShot_.clear();
@@ -193,6 +242,10 @@ void RenderDevice::SetFullscreen(bool fullscreen) {
     if (!window_) return;
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     RefreshSize();
+}
+
+bool RenderDevice::Fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 bool RenderDevice::Screenshot(const std::filesystem::path& path, std::string* error) {

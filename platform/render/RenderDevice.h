@@ -82,6 +82,13 @@ public:
     // Changes the window size or full-screen state; ignored headless (the size is fixed there).
     void SetWindowSize(int width, int height);
     void SetFullscreen(bool fullscreen);
+    bool Fullscreen() const;
+    // Draws each frame at half the output size and scales it up to the window
+    // when presenting: cheaper fill for slow graphics. Everyone keeps drawing
+    // in output pixels. Ignored headless, where the size is the picture's, and
+    // on the software renderer.
+    void SetHalfResolution(bool half);
+    bool HalfResolution() const { return halfRes_; }
 
     // Writes what has been drawn so far this frame (or the last frame, headless)
     // as PNG. In a window the back buffer is undefined after EndFrame, so call it
@@ -99,6 +106,8 @@ public:
 
 private:
     void RefreshSize();
+    // The half-size target for this frame, made or remade for the output size.
+    SDL_Texture* HalfTarget();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -115,6 +124,9 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::filesystem::path pendingShot_;
     bool lastShotOk_ = false;
+    bool halfRes_ = false;
+    SDL_Texture* halfTarget_ = nullptr;
+    int halfW_ = 0, halfH_ = 0;
 };
 
 } // namespace eng

@@ -93,7 +93,8 @@ const Expected kExpected[] = {
     {"BuyUpgrade", 0.4f, 1.2f, false},   {"EngineIdle", 0.5f, 2.0f, true},    {"EngineLow", 0.5f, 2.0f, true},
     {"EngineHigh", 0.5f, 2.0f, true},    {"Rain", 2.0f, 6.0f, true},          {"Wind", 4.0f, 10.0f, true},
     {"Waterfall", 2.0f, 6.0f, true},     {"GarageMusic", 6.0f, 20.0f, true},  {"CarEngineIdle", 0.5f, 2.0f, true},
-    {"CarEngineLow", 0.5f, 2.0f, true},  {"CarEngineHigh", 0.5f, 2.0f, true},
+    {"CarEngineLow", 0.5f, 2.0f, true},  {"CarEngineHigh", 0.5f, 2.0f, true},  {"RaceMusic", 5.0f, 12.0f, true},
+    {"Harbour", 3.0f, 7.0f, true},
 };
 
 TEST(SoundSynth, EveryDefaultClipIsThereUnderItsName) {
