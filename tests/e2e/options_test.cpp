@@ -2,43 +2,29 @@
 // its stored key at once, with the meanings the rest of the game reads.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../support/GameRun.h"
+
 namespace {
 
-class Options : public ::testing::Test {
+class Options : public gamerun::ProfileTest {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(testing::TempDir()) / ("crestline_options_" + std::to_string(getpid()));
-        std::filesystem::remove_all(profile);
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
+    Options() : ProfileTest("options") {}
 
     // The garage, headless, past the tutorial and with no advert on arrival.
     std::string Garage(const std::vector<std::string>& commands, int& status) {
-        std::string script = "prefs set Tutorial int 1; prefs set NextAds int 0; wait 0.5";
-        for (const std::string& c : commands) script += "; " + c;
-        const std::string line = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "
-                                             "CRESTLINE_NO_AUDIO=1 '") +
-                                 CRESTLINE_EXE + "' --headless --seed 7 --scene MainMenu --profile '" +
-                                 profile.string() + "' --exec '" + script + "; quit' 2>&1";
-        std::string out;
-        FILE* pipe = popen(line.c_str(), "r");
-        if (!pipe) return out;
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, pipe)) out += buf;
-        const int st = pclose(pipe);
-        status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        return out;
+        std::vector<std::string> script = {"prefs set Tutorial int 1", "prefs set NextAds int 0", "wait 0.5"};
+        gamerun::Append(script, commands);
+        script.push_back("quit");
+        gamerun::Options o;
+        o.scene = "MainMenu";
+        o.env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null CRESTLINE_NO_AUDIO=1";
+        const gamerun::Output out = gamerun::Crestline(profile, script, o);
+        status = out.status;
+        return out.text;
     }
-
-    std::filesystem::path profile;
 };
 
 } // namespace
