@@ -121,6 +121,9 @@ void RenderSystem::Collect(const Camera& camera, DrawList& list, Vec2 outputPixe
 void RenderSystem::DrawFrame() {
     if (!IsOpen()) return;
     Camera* camera = MainCamera();
+    // New labels go into the text atlas before the frame draws from it.
+    if (World::HasCurrent())
+        if (UISystem* ui = World::Current().FindSystem<UISystem>()) ui->PrepareText(graphics_.Device());
     graphics_.BeginFrame(camera ? camera->backgroundColor : kNoCameraClear);
     if (camera) {
         Vec2 size = graphics_.Device().OutputSize();

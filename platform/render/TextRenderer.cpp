@@ -161,6 +161,10 @@ bool TextRenderer::Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int
             std::copy(row, row + w, upload_.begin() + std::ptrdiff_t((y + kPad) * pw + kPad));
         }
         SDL_Rect at{slot.x - kPad, slot.y - kPad, pw, ph};
+        if (const Page* page = PageOf(slot.texture); page && page->drawnFrame == device_.FrameIndex()) {
+            ++lateUploads_;
+            lateFrame_ = device_.FrameIndex();
+        }
         ok = SDL_UpdateTexture(slot.texture, &at, upload_.data(), pw * 4) == 0;
     } else if (w > kPageSize - 2 * kPad || h > kPageSize - 2 * kPad) {
         // Too big for any page: a texture of its own.
@@ -258,10 +262,25 @@ Vec2 TextRenderer::Measure(std::string_view text, float pixelSize, bool bold, fl
     return e ? Vec2{float(e->w), float(e->h)} : Vec2{};
 }
 
-void TextRenderer::Draw(std::string_view text, const Rect& r, const TextStyle& style, float scale) {
-    if (text.empty() || style.color.a == 0 || !ok_) return;
-    SDL_Renderer* ren = device_.Renderer();
-    if (!ren) return;
+TextRenderer::Page* TextRenderer::PageOf(SDL_Texture* texture) {
+    for (Page& p : pages_)
+        if (p.texture == texture) return &p;
+    return nullptr;
+}
+
+bool TextRenderer::WantsPrepare() const {
+    if (!ok_) return false;
+    if (entries_.empty()) return true;
+    const std::uint64_t now = device_.FrameIndex();
+    return lateFrame_ != ~0ull && lateFrame_ + 1 >= now;
+}
+
+void TextRenderer::Prepare(std::string_view text, const Rect& r, const TextStyle& style, float scale) {
+    Resolve(text, r, style, scale);
+}
+
+TextRenderer::Entry* TextRenderer::Resolve(std::string_view text, const Rect& r, const TextStyle& style, float scale) {
+    if (text.empty() || style.color.a == 0 || !ok_ || !device_.Renderer()) return nullptr;
     int size = std::max(1, int(std::lround(style.size * scale)));
     int wrap = style.wrap ? std::max(1, int(r.w)) : 0;
     if (style.shrinkToFit) {
@@ -275,7 +294,11 @@ void TextRenderer::Draw(std::string_view text, const Rect& r, const TextStyle& s
         }
     }
     int outline = style.effect == TextEffect::Outline ? std::max(1, int(std::lround(style.effectDistance * scale))) : 0;
-    Entry* e = GetEntry(text, size, style.bold, outline, wrap, style.hAlign);
+    return GetEntry(text, size, style.bold, outline, wrap, style.hAlign);
+}
+
+void TextRenderer::Draw(std::string_view text, const Rect& r, const TextStyle& style, float scale) {
+    Entry* e = Resolve(text, r, style, scale);
     if (!e) return;
     float x = r.x, y = r.y;
     if (style.hAlign == HAlign::Center) x = r.x + (r.w - float(e->w)) * 0.5f;
@@ -304,6 +327,8 @@ void TextRenderer::Quad(const Slot& slot, int w, int h, float x, float y, Color 
         u0 = v0 = 0.0f;
         u1 = v1 = 1.0f;
     }
+    if (!slot.own)
+        if (Page* page = PageOf(slot.texture)) page->drawnFrame = device_.FrameIndex();
     const SDL_Color col{c.r, c.g, c.b, c.a};
     const float x1 = x + float(w), y1 = y + float(h);
     const SDL_Vertex tris[6] = {{{x, y}, col, {u0, v0}},   {{x1, y}, col, {u1, v0}}, {{x1, y1}, col, {u1, v1}},

@@ -62,6 +62,16 @@ public:
     Vec2 Measure(std::string_view text, float pixelSize, bool bold = false, float wrapWidth = 0.0f);
     // Draws into a pixel rectangle; `scale` turns the style's units into pixels.
     void Draw(std::string_view text, const Rect& pixelRect, const TextStyle& style, float scale = 1.0f);
+    // Rasterises and uploads what Draw with the same arguments would show,
+    // drawing nothing. Called for a frame's texts before anything of the frame
+    // is drawn: uploading into a page the frame has already drawn from makes the
+    // driver finish all the queued drawing first, once for every new text.
+    void Prepare(std::string_view text, const Rect& pixelRect, const TextStyle& style, float scale = 1.0f);
+    // True when the frame's texts are worth preparing: nothing is cached yet, or
+    // the last frame uploaded into a page it had already drawn from.
+    bool WantsPrepare() const;
+    // Uploads into pages already drawn from in their frame, since creation.
+    std::uint64_t LateUploads() const { return lateUploads_; }
     // Line height (font line skip) for a pixel size.
     float LineHeight(float pixelSize, bool bold = false);
 
@@ -104,7 +114,11 @@ private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int shelfY = 0, shelfH = 0, cursorX = 0;
+        std::uint64_t drawnFrame = ~0ull;  // the device frame that last drew from it
     };
+    // The entry Draw would show, its size fitted and outline resolved.
+    Entry* Resolve(std::string_view text, const Rect& r, const TextStyle& style, float scale);
+    Page* PageOf(SDL_Texture* texture);
 
     TTF_Font* GetFont(int size, bool bold, int outline);
     Entry* GetEntry(std::string_view text, int size, bool bold, int outline, int wrap, HAlign align);
@@ -128,6 +142,8 @@ private:
     std::string scratch_;  // NUL-terminated copy for SDL_ttf, capacity reused
     std::uint64_t rasterCount_ = 0;
     std::uint64_t useCounter_ = 0;
+    std::uint64_t lateUploads_ = 0;
+    std::uint64_t lateFrame_ = ~0ull;  // the last device frame with a late upload
 };
 
 } // namespace eng

@@ -296,6 +296,10 @@ void UiRenderer::DrawText(std::string_view text, const Rect& r, const TextStyle&
     text_.Draw(text, scaler_.ToPixels(r), style, scaler_.Scale());
 }
 
+void UiRenderer::PrepareText(std::string_view text, const Rect& r, const TextStyle& style) {
+    text_.Prepare(text, scaler_.ToPixels(r), style, scaler_.Scale());
+}
+
 Vec2 UiRenderer::MeasureText(std::string_view text, float size, bool bold, float wrapWidth) {
     float s = scaler_.Scale();
     return text_.Measure(text, size * s, bold, wrapWidth * s) / s;

@@ -63,6 +63,8 @@ public:
     void DrawImageSliced(const Texture* texture, const Rect& r, Color tint, const SliceBorders& borders,
                          float borderScale = 1.0f);
     void DrawText(std::string_view text, const Rect& r, const TextStyle& style);
+    // Gets the text ready for DrawText with the same arguments, drawing nothing.
+    void PrepareText(std::string_view text, const Rect& r, const TextStyle& style);
     Vec2 MeasureText(std::string_view text, float size, bool bold = false, float wrapWidth = 0.0f);
 
     // Sends what is batched (the device presents and reads pixels with it anyway).

@@ -15,13 +15,12 @@ bool FromName(std::string_view name, TextAnchor& out) {
     return false;
 }
 
-void Text::Draw(UiPaint& p, const Rect& r, float alpha, float scale) const {
-    if (text.empty() || r.w <= 0.0f || r.h <= 0.0f) return;
-    TextStyle s;
+bool Text::Style(const Rect& r, float alpha, float scale, TextStyle& s) const {
+    if (text.empty() || r.w <= 0.0f || r.h <= 0.0f) return false;
     s.size = fontSize * scale;
     s.bold = bold;
     s.color = color.WithAlpha(Color::ToByte(color.A() * alpha));
-    if (s.color.a == 0) return;
+    if (s.color.a == 0) return false;
     int a = int(alignment);
     s.hAlign = HAlign(a % 3);
     s.vAlign = VAlign(a / 3);
@@ -31,7 +30,17 @@ void Text::Draw(UiPaint& p, const Rect& r, float alpha, float scale) const {
     s.wrap = wrap;
     s.shrinkToFit = autoSize;
     s.minSize = std::min(minSize, fontSize) * scale;
-    p.renderer.DrawText(text, r, s);
+    return true;
+}
+
+void Text::Draw(UiPaint& p, const Rect& r, float alpha, float scale) const {
+    TextStyle s;
+    if (Style(r, alpha, scale, s)) p.renderer.DrawText(text, r, s);
+}
+
+void Text::Prepare(UiPaint& p, const Rect& r, float alpha, float scale) const {
+    TextStyle s;
+    if (Style(r, alpha, scale, s)) p.renderer.PrepareText(text, r, s);
 }
 
 } // namespace eng

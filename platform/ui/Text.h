@@ -9,6 +9,7 @@
 namespace eng {
 
 struct UiPaint;
+struct TextStyle;
 
 enum class TextAnchor : std::uint8_t {
     UpperLeft, UpperCenter, UpperRight,
@@ -38,6 +39,12 @@ public:
 
     // `scale` is the element's scale (font sizes follow it).
     void Draw(UiPaint& paint, const Rect& r, float alpha, float scale) const;
+    // Rasterises what Draw would show, drawing nothing.
+    void Prepare(UiPaint& paint, const Rect& r, float alpha, float scale) const;
+
+private:
+    // False when nothing would show.
+    bool Style(const Rect& r, float alpha, float scale, TextStyle& out) const;
 };
 
 } // namespace eng

@@ -84,6 +84,7 @@ void UISystem::AddCanvas(Canvas& canvas) {
         if (s.canvas == &canvas) return;
     canvas.order_ = canvasCounter_++;
     canvases_.push_back({&canvas});
+    canvasesChanged_ = true;
 }
 
 void UISystem::RemoveCanvas(Canvas& canvas) {
@@ -645,8 +646,7 @@ bool UISystem::Release(GameObject& object, std::string& error) {
 
 // --- Drawing ----------------------------------------------------------------------------
 
-void UISystem::Draw(RenderDevice& device) {
-    if (!device.IsOpen()) return;
+void UISystem::EnsureRenderers(RenderDevice& device) {
     if (drawDevice_ != &device || drawRenderer_ != device.Renderer()) {
         AttachDevice(nullptr);
         text_ = std::make_unique<TextRenderer>(device);
@@ -658,6 +658,40 @@ void UISystem::Draw(RenderDevice& device) {
         drawRenderer_ = device.Renderer();
     }
     device_ = &device;
+}
+
+void UISystem::PrepareText(RenderDevice& device) {
+    if (!device.IsOpen()) return;
+    EnsureRenderers(device);
+    if (!canvasesChanged_ && !text_->WantsPrepare()) return;
+    canvasesChanged_ = false;
+    Layout();
+    UiRenderer& ui = *renderer_;
+    UiPaint paint{ui, *textures(), *skin_, 0.0};
+    // The same walk as Draw, for the labels only; clipping changes no text.
+    for (const CanvasSlot& slot : canvases_) {
+        if (slot.last <= slot.first) continue;
+        CanvasScaler scaler(slot.canvas->referenceResolution, slot.canvas->matchWidthOrHeight, slot.canvas->expand);
+        scaler.SetOutputSize(device.OutputSize());
+        ui.SetScaler(scaler);
+        for (size_t i = slot.first; i < slot.last; ++i) {
+            const Node& n = nodes_[i];
+            if (n.alpha <= 0.0f) {
+                i = size_t(n.end) - 1;
+                continue;
+            }
+            if (n.clipped && (n.clip.w <= 0.0f || n.clip.h <= 0.0f)) continue;
+            for (auto& comp : n.object->components()) {
+                if (comp->destroyed() || !comp->enabled()) continue;
+                if (auto* txt = dynamic_cast<Text*>(comp.get())) txt->Prepare(paint, n.rect, n.alpha, n.scale);
+            }
+        }
+    }
+}
+
+void UISystem::Draw(RenderDevice& device) {
+    if (!device.IsOpen()) return;
+    EnsureRenderers(device);
     Layout();
     UiRenderer& ui = *renderer_;
     ui.BeginFrame();

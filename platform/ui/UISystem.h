@@ -49,6 +49,10 @@ public:
 
     // Draws every canvas through the device's 2D renderer.
     void Draw(RenderDevice& device);
+    // Before a frame draws anything: rasterises the labels the frame will show
+    // when new ones are likely (a fresh screen, changing text), so their uploads
+    // do not stall the drawing already queued.
+    void PrepareText(RenderDevice& device);
     // Lays out every canvas for the current output size (done every frame;
     // call it yourself to read rectangles right after building a tree).
     void Layout();
@@ -110,6 +114,8 @@ public:
     void NoteScrollView() { scrollViews_ = true; }
 
 private:
+    // The text and UI renderers made for `device` (again when it changed).
+    void EnsureRenderers(RenderDevice& device);
     struct Node;
     struct PointerState;
     struct CanvasSlot;
@@ -151,6 +157,7 @@ private:
     std::unique_ptr<UiRenderer> renderer_;
     std::unique_ptr<TextureCache> ownTextures_;
     std::unique_ptr<UiSkin> skin_;
+    bool canvasesChanged_ = true;  // a canvas came since the last prepared frame
     RenderDevice* drawDevice_ = nullptr;  // the device the renderers above were made for
     const void* drawRenderer_ = nullptr;
     bool textInputOn_ = false;

@@ -165,3 +165,55 @@ TEST_F(TextTest, ChangingTextMakesNoTexturesAndSurvivesAFullAtlas) {
         for (int x = 0; x < width; ++x) lit += img.At(x, y).r > 200;
     EXPECT_GT(lit, 200);
 }
+
+// New labels drawn one after another in a frame upload into a page the frame
+// already draws from, which stalls the driver; preparing the frame's labels
+// first (with the same arguments, outline and shrinking included) leaves Draw
+// nothing to rasterise or upload. Steady labels need no preparing.
+TEST_F(TextTest, PreparedLabelsDrawWithoutLateUploads) {
+    struct Label {
+        const char* text;
+        float size;
+        TextEffect effect;
+        bool shrink;
+    };
+    const Label labels[] = {{"Garage", 30, TextEffect::None, false},
+                            {"Upgrades", 24, TextEffect::Outline, false},
+                            {"A long caption that must shrink to fit", 40, TextEffect::Shadow, true},
+                            {"Ёжик", 18, TextEffect::Outline, true}};
+    auto styleOf = [](const Label& l) {
+        TextStyle s;
+        s.size = l.size;
+        s.effect = l.effect;
+        s.shrinkToFit = l.shrink;
+        s.minSize = 8;
+        return s;
+    };
+    const Rect r{0, 0, 160, 40};
+    EXPECT_TRUE(text->WantsPrepare()) << "nothing cached yet";
+
+    // Unprepared: the second new label lands in a page the frame drew from.
+    device.BeginFrame(Color::Black());
+    text->Draw("first", r, TextStyle{});
+    text->Draw("second", r, TextStyle{});
+    device.EndFrame();
+    EXPECT_GE(text->LateUploads(), 1u);
+    EXPECT_TRUE(text->WantsPrepare());
+
+    const auto late = text->LateUploads();
+    for (const Label& l : labels) text->Prepare(l.text, r, styleOf(l));
+    const auto rasters = text->RasterCount();
+    device.BeginFrame(Color::Black());
+    for (const Label& l : labels) text->Draw(l.text, r, styleOf(l));
+    device.EndFrame();
+    EXPECT_EQ(text->RasterCount(), rasters) << "Draw found every prepared label";
+    EXPECT_EQ(text->LateUploads(), late);
+
+    // Two frames of the same labels: nothing new, nothing to prepare.
+    for (int i = 0; i < 2; ++i) {
+        device.BeginFrame(Color::Black());
+        for (const Label& l : labels) text->Draw(l.text, r, styleOf(l));
+        device.EndFrame();
+    }
+    EXPECT_FALSE(text->WantsPrepare());
+}
