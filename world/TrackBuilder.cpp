@@ -161,8 +161,11 @@ void TrackBuilder::BuildRoad() {
     // The cut face under the near edge, down to the floor.
     const TrackLine drawn = DrawnGround();
     float floor = drawn.minY() - FloorDepth;
-    AddMesh(Child("GroundFace"), TrackArt::GroundFace(drawn, floor, RoadNear, look, std::uint32_t(Seed)), layer::Road,
-            true);
+    auto& face = AddMesh(Child("GroundFace"), TrackArt::GroundFace(drawn, floor, RoadNear, look, std::uint32_t(Seed)),
+                         layer::Road, true);
+    // Opaque soil under the road's near edge (a chasm under a bridge included):
+    // what lies behind it there is not drawn.
+    face.cover = {drawn.points(), RoadNear, floor};
 
     // Stripes along both edges and two darker ruts where the wheels run.
     Mesh detail;
@@ -314,7 +317,8 @@ void TrackBuilder::BuildBackdrop() {
         if (silhouettes != Props::None)
             TrackArt::Silhouettes(m, outline, z, silhouettes, eng::shapes::Shade(r.top, 0.86f), silhouetteSpacing,
                                   silhouetteScale, rng);
-        AddMesh(Child(name), std::move(m), sortingLayer, true);
+        // The ridge hides the sky and the farther ridges under its crest.
+        AddMesh(Child(name), std::move(m), sortingLayer, true).cover = {std::move(outline), z, r.bottom};
     };
 
     switch (look.props) {

@@ -39,6 +39,17 @@ void DrawList::Clear() {
     uvs_.clear();
     triVerts_.clear();
     items_.clear();
+    hidden_.clear();
+    hiddenNow_ = -1;
+}
+
+void DrawList::SetHidden(const HiddenRows* rows) {
+    if (!rows) {
+        hiddenNow_ = -1;
+        return;
+    }
+    hidden_.push_back(*rows);
+    hiddenNow_ = std::int32_t(hidden_.size()) - 1;
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& model, const Material& material, int layer,
@@ -80,6 +91,7 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
         item.mirrored = det < 0.0f;
     }
     item.sortAsOne = options.sortAsOne || options.sortPoint.has_value();
+    item.hidden = hiddenNow_;
     auto nv = std::uint32_t(vertices.size());
     for (std::size_t t = 0; t < triCount; ++t) {
         std::uint32_t a = indices[t * 3], b = indices[t * 3 + 1], c = indices[t * 3 + 2];
@@ -234,7 +246,8 @@ void DrawList::Prepare(const CameraView& cam) {
         return x.key != y.key ? x.key < y.key : x.v < y.v;
     });
     out_.reserve(emitted_.size() * 3);
-    for (const Emitted& e : emitted_) {
+    std::uint32_t drawn = 0;
+    auto emit = [&](const Emitted& e, int strip, int rows) {
         const Item& item = items_[e.item];
         const SDL_Vertex* v = &projected_[e.v];
         // Opaque runs skip blending: much cheaper in the software renderer.
@@ -242,12 +255,48 @@ void DrawList::Prepare(const CameraView& cam) {
         auto first = std::uint32_t(out_.size());
         TriangleSplitter::Append(out_, v[0], v[1], v[2], item.texture ? item.texels : 0);
         auto count = std::uint32_t(out_.size()) - first;
-        if (!runs_.empty() && runs_.back().texture == item.texture && runs_.back().blend == blend)
+        if (!runs_.empty() && runs_.back().texture == item.texture && runs_.back().blend == blend &&
+            runs_.back().strip == strip && runs_.back().rows == rows)
             runs_.back().count += count;
         else
-            runs_.push_back({item.texture, item.pixels, blend, first, count});
+            runs_.push_back({item.texture, item.pixels, blend, first, count, strip, rows});
+    };
+    const float width = cam.ViewportWidth(), height = cam.ViewportHeight();
+    for (std::size_t g = 0; g < emitted_.size();) {
+        const std::int32_t h = items_[emitted_[g].item].hidden;
+        std::size_t end = g + 1;
+        while (end < emitted_.size() && items_[emitted_[end].item].hidden == h) ++end;
+        if (h < 0) {
+            drawn += std::uint32_t(end - g);
+            for (; g < end; ++g) emit(emitted_[g], -1, 0);
+            continue;
+        }
+        // Rows hidden by nearer opaque layers, strip by strip: the strips do not
+        // overlap, so drawing one after the other paints what the whole range
+        // would. A margin of two pixels keeps the edge of the cover seamless.
+        const HiddenRows& hidden = hidden_[std::size_t(h)];
+        std::array<float, kStrips + 1> edge{};
+        std::array<int, kStrips> rows{};
+        for (int s = 0; s <= kStrips; ++s) edge[std::size_t(s)] = std::floor(width * float(s) / kStrips);
+        for (int s = 0; s < kStrips; ++s)
+            rows[std::size_t(s)] = int(std::min(height, std::ceil(std::max(hidden[std::size_t(s)], 0.0f)) + 2.0f));
+        auto shows = [&](const SDL_Vertex* v, int s) {
+            const float minX = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+            const float maxX = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+            const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+            return maxX >= edge[std::size_t(s)] && minX <= edge[std::size_t(s + 1)] && minY < float(rows[std::size_t(s)]);
+        };
+        for (std::size_t k = g; k < end; ++k) {
+            bool any = false;
+            for (int s = 0; s < kStrips && !any; ++s) any = shows(&projected_[emitted_[k].v], s);
+            any ? ++drawn : ++stats_.culled;
+        }
+        for (int s = 0; s < kStrips; ++s)
+            for (std::size_t k = g; k < end; ++k)
+                if (shows(&projected_[emitted_[k].v], s)) emit(emitted_[k], s, rows[std::size_t(s)]);
+        g = end;
     }
-    stats_.trianglesOut = std::uint32_t(emitted_.size());
+    stats_.trianglesOut = drawn;
 }
 
 void DrawList::Submit(RenderDevice& device) {
@@ -258,6 +307,18 @@ void DrawList::Submit(RenderDevice& device) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer, &clip);
     const SDL_Rect* clipPtr = SDL_RenderIsClipEnabled(renderer) ? &clip : nullptr;
+    const SDL_Rect whole{0, 0, device.Width(), device.Height()};
+    int stripNow = -1, rowsNow = 0;  // the clip in force: strip -1 the caller's
+    SDL_Rect runClip{};
+    // The caller's clip, cut down to a run's strip above its hidden rows.
+    auto clipFor = [&](const Run& run) -> const SDL_Rect* {
+        if (run.strip < 0) return clipPtr;
+        const int x0 = int(std::floor(float(whole.w) * float(run.strip) / kStrips));
+        const int x1 = int(std::floor(float(whole.w) * float(run.strip + 1) / kStrips));
+        SDL_Rect limit{x0, 0, x1 - x0, run.rows};
+        if (!SDL_IntersectRect(clipPtr ? clipPtr : &whole, &limit, &runClip)) runClip = {0, 0, 0, 0};
+        return &runClip;
+    };
     bool queued = true;  // whatever was drawn before this list
     // Runs of one texture that differ only in blending go as one call, blended,
     // when the opaque side is small: blending a big opaque backdrop costs more
@@ -267,7 +328,7 @@ void DrawList::Submit(RenderDevice& device) {
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         Run run = runs_[i];
         while (mergeBlend && i + 1 < runs_.size() && runs_[i + 1].texture == run.texture &&
-               runs_[i + 1].first == run.first + run.count) {
+               runs_[i + 1].strip == run.strip && runs_[i + 1].rows == run.rows && runs_[i + 1].first == run.first + run.count) {
             const Run& next = runs_[i + 1];
             if (run.blend != next.blend && (run.blend ? next.count : run.count) > kSmallOpaque) break;
             run.blend = run.blend || next.blend;
@@ -277,10 +338,16 @@ void DrawList::Submit(RenderDevice& device) {
         if (target && (run.pixels || !run.texture)) {
             if (queued) SDL_RenderFlush(renderer);
             queued = false;
-            SoftwareRasterizer::Draw(target, clipPtr, out_.data() + run.first, int(run.count), run.pixels, run.blend);
+            SoftwareRasterizer::Draw(target, clipFor(run), out_.data() + run.first, int(run.count), run.pixels,
+                                     run.blend);
             ++stats_.drawCalls;
             device.CountDrawCalls();
             continue;
+        }
+        if (run.strip != stripNow || (run.strip >= 0 && run.rows != rowsNow)) {
+            SDL_RenderSetClipRect(renderer, clipFor(run));
+            stripNow = run.strip;
+            rowsNow = run.rows;
         }
         SDL_BlendMode mode = run.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         if (run.texture)
@@ -294,6 +361,7 @@ void DrawList::Submit(RenderDevice& device) {
         ++stats_.drawCalls;
         device.CountDrawCalls();
     }
+    if (stripNow != -1) SDL_RenderSetClipRect(renderer, clipPtr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_render.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,6 +54,14 @@ struct DrawStats {
 class DrawList {
 public:
     void Clear();
+    // The screen is cut into this many upright strips for hiding.
+    static constexpr int kStrips = 6;
+    using HiddenRows = std::array<float, kStrips>;
+    // What is added from now on is hidden, for certain, below these screen rows
+    // (pixels from the top, one per strip, left to right) by opaque layers drawn
+    // after it: its pixels there are not drawn. Null (the default, and after
+    // Clear) hides nothing.
+    void SetHidden(const HiddenRows* rows);
 
     void Add(const Mesh& mesh, const Mat4& model, const Material& material, int layer = 0,
              const DrawOptions& options = {});
@@ -87,6 +96,7 @@ private:
         bool cull;
         bool mirrored;  // the model matrix flips handedness, and so the winding
         bool sortAsOne;
+        std::int32_t hidden;  // into hidden_, or -1
     };
     struct Emitted {
         std::uint64_t key;
@@ -119,11 +129,14 @@ private:
         const Image* pixels;  // the texture's memory copy, when headless
         bool blend;
         std::uint32_t first, count;  // vertices in out_
+        int strip, rows;  // drawn only in this strip above this row; strip -1: everywhere
     };
     std::vector<SDL_Vertex> out_;
     std::vector<Run> runs_;
     Vec4 clipPlanes_[5];
     DrawStats stats_;
+    std::vector<HiddenRows> hidden_;
+    std::int32_t hiddenNow_ = -1;
 };
 
 } // namespace eng

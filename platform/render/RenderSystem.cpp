@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/World.h"
 #include "platform/render/Camera.h"
@@ -111,11 +112,71 @@ void RenderSystem::AddSky(DrawList& list, const CameraView& view, const Camera& 
     list.Add(skyVerts_, skyIndices_, Mat4::Identity(), nullptr, Color::White(), false, -128, o);
 }
 
+void RenderSystem::FindCovers(const CameraView& view) {
+    covers_.clear();
+    const float w = view.ViewportWidth();
+    for (const Renderer* r : renderers_) {
+        if (r->cover.top.empty() || !r->isActiveAndEnabled()) continue;
+        CoverRows c{r->sortingLayer, {}, {}};
+        bool any = false;
+        for (int s = 0; s < DrawList::kStrips; ++s) {
+            float from = 0.0f, to = 0.0f;
+            const float x0 = std::floor(w * float(s) / DrawList::kStrips);
+            const float x1 = std::floor(w * float(s + 1) / DrawList::kStrips);
+            if (r->HiddenRows(view, x0, x1, from, to)) {
+                c.from[std::size_t(s)] = from;
+                c.to[std::size_t(s)] = to;
+                any = true;
+            } else {
+                c.from[std::size_t(s)] = c.to[std::size_t(s)] = 0.0f;
+            }
+        }
+        if (any) covers_.push_back(c);
+    }
+}
+
+void RenderSystem::HiddenBelow(int layer, DrawList::HiddenRows& rows) const {
+    // Hidden from the bottom of the screen up, as far as the covers of higher
+    // layers join up without a gap.
+    for (int s = 0; s < DrawList::kStrips; ++s) {
+        const auto k = std::size_t(s);
+        float hidden = screenRows_;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const CoverRows& c : covers_)
+                if (c.layer > layer && c.from[k] < c.to[k] && c.to[k] >= hidden - 0.5f && c.from[k] < hidden) {
+                    hidden = c.from[k];
+                    grew = true;
+                }
+        }
+        rows[k] = hidden;
+    }
+}
+
 void RenderSystem::Collect(const Camera& camera, DrawList& list, Vec2 outputPixels) {
     CameraView view = camera.View(outputPixels);
-    if (camera.sky) AddSky(list, view, camera);
+    screenRows_ = view.ViewportHeight();
+    FindCovers(view);
+    int layerNow = -1000;
+    DrawList::HiddenRows rows{};
+    auto hideFor = [&](int layer) {
+        if (covers_.empty() || layer == layerNow) return;
+        layerNow = layer;
+        HiddenBelow(layer, rows);
+        bool any = false;
+        for (float r : rows) any = any || r < screenRows_;
+        list.SetHidden(any ? &rows : nullptr);
+    };
+    if (camera.sky) {
+        hideFor(-128);
+        AddSky(list, view, camera);
+    }
     for (Renderer* r : renderers_)
-        if (r->isActiveAndEnabled()) r->Draw(list, view);
+        if (r->isActiveAndEnabled()) {
+            hideFor(r->sortingLayer);
+            r->Draw(list, view);
+        }
+    list.SetHidden(nullptr);
 }
 
 void RenderSystem::DrawFrame() {

@@ -60,6 +60,9 @@ public:
 
 private:
     void AddSky(DrawList& list, const CameraView& view, const Camera& camera);
+    // The rows hidden from each layer by the opaque covers of higher layers.
+    void FindCovers(const CameraView& view);
+    void HiddenBelow(int layer, DrawList::HiddenRows& rows) const;
     void DetachUi(bool uiStillAlive);
 
     Graphics graphics_;
@@ -68,6 +71,12 @@ private:
     std::array<Vertex, 8> skyVerts_{};
     std::array<std::uint32_t, 18> skyIndices_{};
     DrawStats stats_;
+    struct CoverRows {
+        int layer;
+        DrawList::HiddenRows from, to;  // per strip; from >= to where it hides nothing
+    };
+    std::vector<CoverRows> covers_;
+    float screenRows_ = 0.0f;
     // The UI system made after this one dies after it and must let go of the
     // device's textures first; one made before is already gone by then.
     bool uiMadeAfterMe_ = false;

@@ -47,6 +47,19 @@ public:
     ObjectRef poseFrom;
     MaterialDesc materialDesc;  // what scene data asks for; applied on Awake
     Material material;          // what is drawn with
+    // Where the drawing is opaque for certain: everything under `top` (points
+    // in the object's space, x rising, at depth `z`) down to height `bottom`.
+    // Layers below this renderer's are not drawn where it hides them (a
+    // backdrop ridge hides the sky and the farther ridges under its crest).
+    // Empty: hides nothing.
+    struct Cover {
+        std::vector<Vec2> top;
+        float z = 0.0f, bottom = 0.0f;
+    };
+    Cover cover;
+    // The screen rows [from, to) this renderer hides across the columns
+    // [x0, x1) of the view; false when it hides no whole row there.
+    bool HiddenRows(const CameraView& camera, float x0, float x1, float& from, float& to) const;
 
     void Awake() override;
     void OnEnable() override;

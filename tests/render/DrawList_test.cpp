@@ -305,3 +305,46 @@ TEST(Material, NamedPropertiesAndDefaults) {
     }
     EXPECT_EQ(alloc_counter::Stop(), 0);
 }
+
+// Rows a nearer layer hides are not painted, strip by strip, with a margin of
+// two pixels; what is added after SetHidden(nullptr) is painted everywhere, and
+// a triangle wholly in hidden rows is not drawn at all.
+TEST_F(DrawListTest, HiddenRowsAreNotPainted) {
+    DrawList::HiddenRows rows{};
+    for (int s = 0; s < DrawList::kStrips; ++s) rows[std::size_t(s)] = s % 2 ? float(height) * 0.25f : 1e9f;
+    list.SetHidden(&rows);
+    list.Add(Mesh::Quad({40, 40}, kBlue), Mat4::Translate({0, 0, 10}), plain, 0);
+    // Small, and wholly below the hidden row in the second strip.
+    Mesh low;
+    const float x = float(width) * 1.5f / DrawList::kStrips;
+    Vec3 a = cam.ScreenToWorldPoint({x - 4, float(height) * 0.8f}, 10), b = cam.ScreenToWorldPoint({x + 4, float(height) * 0.8f}, 10),
+         c = cam.ScreenToWorldPoint({x, float(height) * 0.9f}, 10);
+    low.AddTriangle({a, kRed, {}}, {c, kRed, {}}, {b, kRed, {}});
+    low.AddTriangle({a, kRed, {}}, {b, kRed, {}}, {c, kRed, {}});
+    list.Add(low, Mat4::Identity(), plain, 0);
+    list.Prepare(cam);
+    const auto culledWithLow = list.Stats().culled;
+    EXPECT_GE(culledWithLow, 2u) << "both windings of the hidden triangle go";
+    device.BeginFrame(kSky);
+    list.Draw(device, cam);
+    Image img = Capture("hidden_rows");
+    const int stripW = width / DrawList::kStrips, row = height / 4;
+    struct Probe {
+        int x, y;
+        Color want;
+    };
+    const Probe probes[] = {{stripW / 2, height - 3, kBlue},        // strip 0 hides nothing
+                            {stripW + stripW / 2, row - 5, kBlue},   // above the hidden rows
+                            {stripW + stripW / 2, row + 1, kBlue},   // the margin
+                            {stripW + stripW / 2, row + 6, kSky},    // hidden
+                            {stripW + stripW / 2, height - 3, kSky}, // hidden, the red one too
+                            {2 * stripW + stripW / 2, height - 3, kBlue}};
+    for (const Probe& p : probes) EXPECT_TRUE(Near(img.At(p.x, p.y), p.want)) << p.x << "," << p.y;
+
+    // Hiding stops with SetHidden(nullptr).
+    list.SetHidden(nullptr);
+    list.Add(Mesh::Quad({40, 40}, kRed), Mat4::Translate({0, 0, 9}), plain, 1);
+    device.BeginFrame(kSky);
+    list.Draw(device, cam);
+    EXPECT_TRUE(Near(Capture("hidden_rows_after").At(stripW + stripW / 2, height - 3), kRed));
+}
