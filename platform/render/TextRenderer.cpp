@@ -16,6 +16,7 @@ constexpr int kMaxPixelSize = 512;
 constexpr int kPageSize = 512;
 constexpr int kMaxPages = 4;
 constexpr int kPad = 1;  // transparent border around each text in the atlas
+constexpr int kManyLate = 3;  // late uploads in a frame that make the next one prepare
 
 std::uint64_t HashKey(std::string_view text, int size, bool bold, int outline, int wrap, HAlign align) {
     std::uint64_t h = 1469598103934665603ull;
@@ -163,7 +164,9 @@ bool TextRenderer::Rasterise(TTF_Font* font, int wrap, HAlign align, int& w, int
         SDL_Rect at{slot.x - kPad, slot.y - kPad, pw, ph};
         if (const Page* page = PageOf(slot.texture); page && page->drawnFrame == device_.FrameIndex()) {
             ++lateUploads_;
+            if (lateFrame_ != device_.FrameIndex()) lateInFrame_ = 0;
             lateFrame_ = device_.FrameIndex();
+            ++lateInFrame_;
         }
         ok = SDL_UpdateTexture(slot.texture, &at, upload_.data(), pw * 4) == 0;
     } else if (w > kPageSize - 2 * kPad || h > kPageSize - 2 * kPad) {
@@ -271,8 +274,10 @@ TextRenderer::Page* TextRenderer::PageOf(SDL_Texture* texture) {
 bool TextRenderer::WantsPrepare() const {
     if (!ok_) return false;
     if (entries_.empty()) return true;
+    // A label or two changing every frame (a race clock) costs less than a
+    // second walk over the interface; a panel of new ones does not.
     const std::uint64_t now = device_.FrameIndex();
-    return lateFrame_ != ~0ull && lateFrame_ + 1 >= now;
+    return lateFrame_ != ~0ull && lateFrame_ + 1 >= now && lateInFrame_ >= kManyLate;
 }
 
 void TextRenderer::Prepare(std::string_view text, const Rect& r, const TextStyle& style, float scale) {

@@ -68,7 +68,7 @@ public:
     // driver finish all the queued drawing first, once for every new text.
     void Prepare(std::string_view text, const Rect& pixelRect, const TextStyle& style, float scale = 1.0f);
     // True when the frame's texts are worth preparing: nothing is cached yet, or
-    // the last frame uploaded into a page it had already drawn from.
+    // the last frame made several uploads into pages it had already drawn from.
     bool WantsPrepare() const;
     // Uploads into pages already drawn from in their frame, since creation.
     std::uint64_t LateUploads() const { return lateUploads_; }
@@ -144,6 +144,7 @@ private:
     std::uint64_t useCounter_ = 0;
     std::uint64_t lateUploads_ = 0;
     std::uint64_t lateFrame_ = ~0ull;  // the last device frame with a late upload
+    int lateInFrame_ = 0;              // late uploads in that frame
 };
 
 } // namespace eng

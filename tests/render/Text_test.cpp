@@ -192,12 +192,18 @@ TEST_F(TextTest, PreparedLabelsDrawWithoutLateUploads) {
     const Rect r{0, 0, 160, 40};
     EXPECT_TRUE(text->WantsPrepare()) << "nothing cached yet";
 
-    // Unprepared: the second new label lands in a page the frame drew from.
+    // Unprepared: each new label after the first lands in a page the frame drew
+    // from. One a frame (a clock) is not worth preparing for; several are.
     device.BeginFrame(Color::Black());
     text->Draw("first", r, TextStyle{});
     text->Draw("second", r, TextStyle{});
     device.EndFrame();
-    EXPECT_GE(text->LateUploads(), 1u);
+    EXPECT_EQ(text->LateUploads(), 1u);
+    EXPECT_FALSE(text->WantsPrepare());
+    device.BeginFrame(Color::Black());
+    for (const char* s : {"a", "b", "c", "d"}) text->Draw(s, r, TextStyle{});
+    device.EndFrame();
+    EXPECT_GE(text->LateUploads(), 4u);
     EXPECT_TRUE(text->WantsPrepare());
 
     const auto late = text->LateUploads();
