@@ -55,7 +55,7 @@ class DrawList {
 public:
     void Clear();
     // The screen is cut into this many upright strips for hiding.
-    static constexpr int kStrips = 6;
+    static constexpr int kStrips = 4;
     using HiddenRows = std::array<float, kStrips>;
     // What is added from now on is hidden, for certain, below these screen rows
     // (pixels from the top, one per strip, left to right) by opaque layers drawn
