@@ -11,6 +11,7 @@
 #include "platform/physics/WheelHit.h"
 #include "platform/physics/WheelSim.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TextureRecipes.h"
 #include "vehicle/m2DCarControll.h"
 
 namespace game {
@@ -21,6 +22,23 @@ void Collect(eng::GameObject& wheel, std::string_view name, std::vector<eng::Par
         if (child->gameObject().name == name)
             if (auto* p = child->gameObject().GetComponent<eng::ParticleSystem>()) out.push_back(p);
 }
+// A soft round puff, white so the spray's colours tint it: square particles
+// read as tiles, a puff reads as dust or powder snow.
+[[maybe_unused]] const bool kPuffArt = [] {
+    eng::TextureRecipes::Instance().Add("art/fx/Puff", [](std::string_view) {
+        constexpr int kSize = 64;
+        eng::Image image(kSize, kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = (float(x) + 0.5f) / kSize * 2.0f - 1.0f, dy = (float(y) + 0.5f) / kSize * 2.0f - 1.0f;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float a = d >= 1.0f ? 0.0f : (1.0f - d) * (1.0f - d) * (3.0f - 2.0f * (1.0f - d));
+                image.At(x, y) = eng::Color{255, 255, 255, std::uint8_t(std::lround(255.0f * std::min(1.0f, a * 1.6f)))};
+            }
+        return image;
+    });
+    return true;
+}();
 } // namespace
 
 WheelParticles::Surface WheelParticles::SurfaceFor(float f) {

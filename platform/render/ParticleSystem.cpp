@@ -112,7 +112,7 @@ void ParticleSystem::Draw(DrawList& list, const CameraView&) {
         q[3] = {{o.x + across.x * hw - along.x * hh, o.y + across.y * hw - along.y * hh, o.z}, c, {1, 0}};
     }
     list.Add(std::span<const Vertex>(verts_.data(), size_t(alive_) * 4),
-             std::span<const std::uint32_t>(indices_.data(), size_t(alive_) * 6), Mat4::Identity(), nullptr,
+             std::span<const std::uint32_t>(indices_.data(), size_t(alive_) * 6), Mat4::Identity(), material.MainTexture(),
              material.Tint(), false, sortingLayer, Options());
 }
 
