@@ -70,6 +70,31 @@ bool ShowWorld(eng::World& world, const std::string& worldName, std::string& err
 
 float ObjectX(const eng::Component* c) { return c ? c->gameObject().transform().position().x : 0.0f; }
 
+// A player past the tutorial with every car group open, who owns `car` at the
+// given upgrade level and has it in the showroom.
+void PlayerWithCar(core::SaveStore& prefs, int car, int upgrade) {
+    core::keys::SetTutorialStage(1, prefs);
+    for (int group = 0; group < 8; ++group) core::keys::SetCarGroupOpen(group, prefs);
+    core::keys::SetCarOwned(car, prefs);
+    core::keys::SetCurrentCar(car, prefs);
+    for (core::keys::UpgradeKind kind : core::keys::kUpgradeKinds) core::keys::SetUpgradeLevel(car, kind, upgrade, prefs);
+}
+
+// Into the garage with `car` on show, then on the map to the world and the
+// button a player would press.
+bool PressOnMap(eng::World& world, int car, const std::string& worldName, const std::string& button,
+                std::string& error) {
+    if (!ReadBuildList(world, error)) return false;
+    if (!world.LoadSceneNow("MainMenu", &error)) return false;
+    world.Frame(kFrame);
+    auto* garage = world.FindObjectOfType<game::NavigationS>(true);
+    if (!garage || garage->CurrentViewCar != car) {
+        error = "the garage has no car " + std::to_string(car);
+        return false;
+    }
+    return Click(world, "StartButton", error) && ShowWorld(world, worldName, error) && Click(world, button, error);
+}
+
 } // namespace
 
 std::vector<MapLevel> ShippedLevels(std::string& error) {
@@ -105,28 +130,12 @@ RunResult RunLevel(const MapLevel& level, const RunOptions& options) {
     StoreScope scope;
     core::SaveStore& prefs = scope.store;
     eng::Random::Instance().Seed(options.seed);
-    // A player past the tutorial who has reached the level and owns the car,
-    // with every car group open, and has it in the showroom.
-    core::keys::SetTutorialStage(1, prefs);
+    // The level itself is open too, as it is once the player has reached it.
+    PlayerWithCar(prefs, r.car, options.upgrade);
     core::keys::SetLevelOpen(level.level, prefs);
-    for (int group = 0; group < 8; ++group) core::keys::SetCarGroupOpen(group, prefs);
-    core::keys::SetCarOwned(r.car, prefs);
-    core::keys::SetCurrentCar(r.car, prefs);
-    for (core::keys::UpgradeKind kind : core::keys::kUpgradeKinds)
-        core::keys::SetUpgradeLevel(r.car, kind, options.upgrade, prefs);
 
     eng::World world;
-    if (!ReadBuildList(world, r.error)) return r;
-    if (!world.LoadSceneNow("MainMenu", &r.error)) return r;
-    world.Frame(kFrame);
-    auto* garage = world.FindObjectOfType<game::NavigationS>(true);
-    if (!garage || garage->CurrentViewCar != r.car) {
-        r.error = "the garage has no car " + std::to_string(r.car);
-        return r;
-    }
-    if (!Click(world, "StartButton", r.error) || !ShowWorld(world, level.world, r.error) ||
-        !Click(world, level.button, r.error))
-        return r;
+    if (!PressOnMap(world, r.car, level.world, level.button, r.error)) return r;
     eng::GameObject* race = world.FindWithTag("StartRace");
     auto* raceButton = race ? race->GetComponent<eng::Button>() : nullptr;
     if (!raceButton || !raceButton->interactable) {
@@ -239,26 +248,11 @@ LongRunResult RunLongLevel(const LongLevel& level, const RunOptions& options) {
     StoreScope scope;
     core::SaveStore& prefs = scope.store;
     eng::Random::Instance().Seed(options.seed);
-    core::keys::SetTutorialStage(1, prefs);
-    for (int group = 0; group < 8; ++group) core::keys::SetCarGroupOpen(group, prefs);
-    core::keys::SetCarOwned(r.car, prefs);
-    core::keys::SetCurrentCar(r.car, prefs);
-    for (core::keys::UpgradeKind kind : core::keys::kUpgradeKinds)
-        core::keys::SetUpgradeLevel(r.car, kind, options.upgrade, prefs);
+    PlayerWithCar(prefs, r.car, options.upgrade);
     prefs.SetInt(core::keys::kTopDecalBonus.Of(r.car), options.bonusPercent);
 
     eng::World world;
-    if (!ReadBuildList(world, r.error)) return r;
-    if (!world.LoadSceneNow("MainMenu", &r.error)) return r;
-    world.Frame(kFrame);
-    auto* garage = world.FindObjectOfType<game::NavigationS>(true);
-    if (!garage || garage->CurrentViewCar != r.car) {
-        r.error = "the garage has no car " + std::to_string(r.car);
-        return r;
-    }
-    if (!Click(world, "StartButton", r.error) || !ShowWorld(world, level.world, r.error) ||
-        !Click(world, level.button, r.error))
-        return r;
+    if (!PressOnMap(world, r.car, level.world, level.button, r.error)) return r;
     eng::GameObject* race = world.FindWithTag("StartRace");
     const int coinsBefore = core::keys::Coins(prefs);
     if (!race || !Click(world, race->name, r.error)) return r;
