@@ -61,7 +61,7 @@ void CupButton::SetCup() {
     Show(LeanTextArg, "");
     Show(LeanText, LeanTextDescription);
 
-    // 3-4. A fresh cup: full name pool, no races, no points.
+    // A fresh cup: full name pool, no races, no points.
     cup.OponentNames = cup.OponentNamesBase;
     cup.BossLevelTime.clear();
     cup.cupLevels.clear();
@@ -71,7 +71,7 @@ void CupButton::SetCup() {
     for (int racer = 0; racer < 4; ++racer) cup.SetScore(racer, 0);
     cup.Reward = Reward;
 
-    // 5. The car requirement.
+    // The car requirement.
     if (!CarDepend) {
         MapNavigation::SetRaceButton(world, true);
     } else if (!CarDependList.empty()) {
@@ -87,7 +87,7 @@ void CupButton::SetCup() {
         }
     }
 
-    // 6. The races.
+    // The races.
     for (const levelControl* level : Levels) {
         if (!level) continue;
         cup.cupLevels.emplace_back(std::string(core::NameOf(level->Level)), level->TypeLevelNum,
@@ -96,14 +96,14 @@ void CupButton::SetCup() {
                                    std::string(core::NameOf(level->TypeParticles)));
     }
 
-    // 7. Weather of the first race.
+    // Weather of the first race.
     const levelControl& first = *Levels.front();
     core::keys::SetRaceWeather(int(first.WeatherParticles), prefs);
     core::keys::SetRaceGround(core::NameOf(first.TypeParticles), prefs);
     if (first.Sky == core::SkyBoxSet::Sunn) core::keys::SetRaceSky(0, prefs);
     if (first.Sky == core::SkyBoxSet::Rain) core::keys::SetRaceSky(1, prefs);
 
-    // 8. Rivals.
+    // Rivals.
     MissionsManager* carrier = MissionsManager::Find();
     if (BossCup) {
         if (carrier) carrier->BossNumber = BossNUM;
@@ -126,7 +126,7 @@ void CupButton::SetCup() {
         }
     }
 
-    // 9. The first race on the map. The carrier's level is the first race's
+    // The first race on the map. The carrier's level is the first race's
     // level number; every race scene of the cup records under its own.
     if (MN) {
         MN->CloseBossPanel();

@@ -92,7 +92,7 @@ void MissionsList::MissionSet() {
     eng::World& world = gameObject().world();
     core::SaveStore& prefs = core::Prefs();
 
-    // 1-2. The race's sky and weather (a random sky keeps what the level drew).
+    // The race's sky and weather (a random sky keeps what the level drew).
     if (Sky != core::SkyBoxSet::Random) core::keys::SetRaceSky(Sky == core::SkyBoxSet::Rain ? 1 : 0, prefs);
     core::keys::SetRaceWeather(int(WeatherType), prefs);
 
@@ -101,7 +101,7 @@ void MissionsList::MissionSet() {
     core::keys::SetRaceGround(core::NameOf(LevelTypeParticles), prefs);
     if (MM) MM->MissionType = LevelMissType;
 
-    // 5. A level that is not open yet shows the goal and no more. The level
+    // A level that is not open yet shows the goal and no more. The level
     // selection bound before this one may have enabled the race button: a
     // closed level must not race, so it is greyed again here.
     if (!core::keys::LevelOpen(LevelGlobalNum, prefs)) {

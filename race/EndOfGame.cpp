@@ -168,25 +168,25 @@ void EndOfGame::EndScreenOperation() {
     eng::World& world = gameObject().world();
     core::SaveStore& prefs = core::Prefs();
 
-    // 1. Camera to the end framing; a paid race stays as it is.
+    // Camera to the end framing; a paid race stays as it is.
     SetCamera(CF ? CF : RaceParts::Camera(world), false, true);
     if (Rewareded) return;
     // A wrecked car that still slides over the line has lost the race already.
     if (PlayerNotFinished) return;
 
-    // 2. Finished tracks: the world (when the daily missions know it) and any track.
+    // Finished tracks: the world (when the daily missions know it) and any track.
     DailyMissionsManager& daily = DailyMissionsManager::Instance();
     if (auto world_ = core::ParseEnum<core::MissionCountType>(daily.level))
         daily.MissionCountUpdate(1, core::MissionType::CompliteTrack, *world_);
     daily.MissionCountUpdate(1, core::MissionType::CompliteTrack, core::MissionCountType::Any);
     daily.SaveMissionProgress();
 
-    // 3. The first finish of a level raises the car's level.
+    // The first finish of a level raises the car's level.
     const int car = core::keys::CurrentCar(prefs);
     if (core::keys::RecordTime(levelNum, prefs) == 0.0f)
         core::keys::SetCarLevelPoints(car, core::keys::CarLevelPoints(car, prefs) + 1, prefs);
 
-    // 4. Result screen up, race controls away.
+    // Result screen up, race controls away.
     Show(MissionComplite, false);
     RaceParts::EngineIdle(world);
     for (eng::GameObject* control : TouchControl) Show(control, false);
@@ -194,7 +194,7 @@ void EndOfGame::EndScreenOperation() {
     StopEverithing = true;
     Show(NewRecordText, false);
 
-    // 5. Medal and record.
+    // Medal and record.
     const float t = NT ? NT->timer : 0.0f;
     const core::NededMedal medal = RaceRules::MedalFor(t, Silver, Gold, Platina);
     Medal = int(medal);
@@ -226,7 +226,7 @@ void EndOfGame::EndScreenOperation() {
     if (CurrentTime) CurrentTime->text = core::TimeText(t);
     StartCoroutine(MedalsAnimations());
 
-    // 8-11. The crates the car smashed on the way count for a breaking mission.
+    // The crates the car smashed on the way count for a breaking mission.
     ObjectDestroed = Breakable::BrokenIn(world);
     MissionJudgement(t);
     PayReward();
@@ -305,7 +305,7 @@ void EndOfGame::CupLevelFinish() {
     core::SaveStore& prefs = core::Prefs();
     CupManager* cup = CupManager::Find();
 
-    // 1. The race ends as at a map finish.
+    // The race ends as at a map finish.
     SetCamera(CF ? CF : RaceParts::Camera(world), false, true);
     RaceParts::EngineIdle(world);
     for (eng::GameObject* control : TouchControl) Show(control, false);
@@ -313,7 +313,7 @@ void EndOfGame::CupLevelFinish() {
     StopEverithing = true;
     if (!cup) return;
 
-    // 2. A finished run may set the level's record; no ghost and no medal in a cup.
+    // A finished run may set the level's record; no ghost and no medal in a cup.
     const float t = NT ? NT->timer : 0.0f;
     if (!PlayerNotFinished && RaceRules::IsNewRecord(core::keys::RecordTime(levelNum, prefs), t)) {
         core::keys::SetRecordTime(levelNum, t, prefs);
@@ -321,10 +321,10 @@ void EndOfGame::CupLevelFinish() {
         StartCoroutine(NewRecordAnimation());
     }
 
-    // 3. Points of this race and the standings.
+    // Points of this race and the standings.
     if (!sorted) ScoreRace(*cup, t);
 
-    // 4. Races left: on to the next one, or back to the garage.
+    // Races left: on to the next one, or back to the garage.
     if (cup->NextLevel != cup->RaceCount()) {
         if (cup->NextLevel < cup->RaceCount()) {
             Show(NextLevelButtonCup, true);
@@ -333,7 +333,7 @@ void EndOfGame::CupLevelFinish() {
         return;
     }
 
-    // 5-7. The last race: the prize, or the boss's reward.
+    // The last race: the prize, or the boss's reward.
     Show(NextLevelButtonCup, false);
     if (Rewareded) return;
     if (cup->BossCup) {
