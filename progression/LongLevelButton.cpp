@@ -2,13 +2,13 @@
 
 #include "core/SaveKeys.h"
 #include "core/TextFormat.h"
-#include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
 #include "progression/CarDependIcons.h"
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
+#include "progression/RaceSky.h"
 #include "shell/LoadingScreen.h"
 
 namespace game {
@@ -36,19 +36,7 @@ void LongLevelButton::PrepareLoongLevel() {
     LeanTextArg = Label(world, "Description_Arg");
     Show(LeanTextArg, "RecordDistance", {std::to_string(core::RoundHalfEven(core::keys::LongLevelRecord(levelNum, prefs)))});
 
-    core::keys::SetRaceWeather(int(WeatherParticles), prefs);
-    core::keys::SetRaceGround(core::NameOf(TypeParticles), prefs);
-    switch (Sky) {
-    case core::SkyBoxSet::Sunn: core::keys::SetRaceSky(0, prefs); break;
-    case core::SkyBoxSet::Rain: core::keys::SetRaceSky(1, prefs); break;
-    case core::SkyBoxSet::Random: {
-        const int d = eng::Random::Instance().Range(0, 2);
-        core::keys::SetRaceSky(d, prefs);
-        core::keys::SetRaceWeather(d == 1 ? 1 : 0, prefs);
-        core::keys::SetRaceGround(d == 1 ? "Gravi" : "Dirt", prefs);
-        break;
-    }
-    }
+    WriteRaceSky(Sky, WeatherParticles, TypeParticles, prefs);
 
     for (CarDependIcons* strip : world.FindObjectsOfType<CarDependIcons>(true)) strip->turnOffIcons();
     for (MapNavigation* map : world.FindObjectsOfType<MapNavigation>(true)) {

@@ -5,7 +5,6 @@
 #include "core/TextFormat.h"
 #include "daily/DailyMissionsManager.h"
 #include "platform/Links.h"
-#include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
@@ -13,6 +12,7 @@
 #include "progression/CupManager.h"
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
+#include "progression/RaceSky.h"
 #include "shell/Fade.h"
 #include "shell/LoadingScreen.h"
 #include "vehicle/m2DCarControll.h"
@@ -62,18 +62,18 @@ void levelControl::PrepareLevel() {
     core::SaveStore& prefs = core::Prefs();
     const float record = core::keys::RecordTime(levelNum, prefs);
 
-    // 1-2. The car restriction holds only until the level is first finished.
+    // The car restriction holds only until the level is first finished.
     CarDepend = record == 0.0f;
     DailyMissionsManager& daily = DailyMissionsManager::Instance();
     daily.level = std::string(core::NameOf(Level));
     daily.levelNum = levelNum;
 
-    // 3. Loading picture; the admitted-car icons start hidden.
+    // Loading picture; the admitted-car icons start hidden.
     if (LoadingScreen* overlay = LoadingScreen::Find()) overlay->SetLoadingImage(Level);
     std::vector<CarDependIcons*> icons = world.FindObjectsOfType<CarDependIcons>(true);
     for (CarDependIcons* strip : icons) strip->turnOffIcons();
 
-    // 4-5. Description labels: the best time or "no record".
+    // Description labels: the best time or "no record".
     LeanText = Label(world, LeanText, "Description");
     LeanTextArg = Label(world, LeanTextArg, "Description_Arg");
     Show(LeanText, "");
@@ -82,7 +82,7 @@ void levelControl::PrepareLevel() {
     else
         Show(LeanTextArg, "NoRecordTime");
 
-    // 6. A map race is no cup race and no boss finale.
+    // A map race is no cup race and no boss finale.
     if (CupManager* cup = CupManager::Find()) cup->CupOn = false;
     MissionsManager* carrier = MissionsManager::Find();
     if (carrier) {
@@ -90,22 +90,10 @@ void levelControl::PrepareLevel() {
         carrier->RevardMoney = Reward;
     }
 
-    // 7-8. Weather and ground for the race scene; a random sky decides both.
-    core::keys::SetRaceWeather(int(WeatherParticles), prefs);
-    core::keys::SetRaceGround(core::NameOf(TypeParticles), prefs);
-    switch (Sky) {
-    case core::SkyBoxSet::Sunn: core::keys::SetRaceSky(0, prefs); break;
-    case core::SkyBoxSet::Rain: core::keys::SetRaceSky(1, prefs); break;
-    case core::SkyBoxSet::Random: {
-        const int d = eng::Random::Instance().Range(0, 2);
-        core::keys::SetRaceSky(d, prefs);
-        core::keys::SetRaceWeather(d == 1 ? 1 : 0, prefs);
-        core::keys::SetRaceGround(d == 1 ? "Gravi" : "Dirt", prefs);
-        break;
-    }
-    }
+    // Weather and ground for the race scene; a random sky decides both.
+    WriteRaceSky(Sky, WeatherParticles, TypeParticles, prefs);
 
-    // 9. Map hand-over.
+    // Map hand-over.
     for (MapNavigation* map : world.FindObjectsOfType<MapNavigation>(true)) {
         map->CloseBossPanel();
         map->LevelName = std::string(core::NameOf(Level));
@@ -122,7 +110,7 @@ void levelControl::PrepareLevel() {
     if (eng::GameObject* tagged = world.FindWithTag("Missions"))
         if (auto* m = tagged->GetComponent<MissionsManager>()) m->MissionLevel = false;
 
-    // 12. Another car needed: grey button, "OtherCar", icons of the first one or two admitted cars.
+    // Another car needed: grey button, "OtherCar", icons of the first one or two admitted cars.
     NeedOtherCar = false;
     if (!CarDepend || CarDependList.empty()) return;
     const int car = GarageCarId();
