@@ -39,10 +39,12 @@ ROAD_NEAR = -1.6  # the track builder's near road edge, where the cut face of th
 
 # ------------------------------------------------------------------ track pieces
 
-def F(n, mud=False, friction=None, bridge=0):
+def F(n, mud=False, friction=None, bridge=0, wet=False):
     s = {"kind": "flat", "length": n}
     if mud:
         s["mud"] = True
+    if wet:
+        s["wet"] = True  # shallow water over the road: soft, splashing ground without the mud's drag
     if friction is not None:
         s["friction"] = friction
     if bridge:
@@ -88,6 +90,13 @@ def R(n, h, gap=0, depth=5, landing=0):
 # better driving than the autopilot's (`calibrate`).
 # The car 0 hatchback at upgrade 0 climbs about 25 degrees only with a run-up,
 # clears a 10 m pit from about 55 km/h, and stalls on tight bumps.
+
+# The ground's friction by world, which also picks the wheels' spray: 0.3 dry
+# ground throws dust, 0.2 snow throws snow (Winter's ice sheets stay at 0.12,
+# slipperier than the snow, and keep whatever spray the wheels had). Soft ground
+# (mud and shallow water, 0.5) throws gravel, and in the rain only gravel.
+GROUND_FRICTION = {"Winter": 0.2}
+GRIT = 0.3  # Winter's steep climbs are gritted: they hold like dry ground and throw grit (the dust spray)
 
 LEVELS = {
     "Forest1": dict(world="Forest", level=0, reward=100, seed=11, fuel=30,
@@ -172,31 +181,33 @@ LEVELS = {
         ),
     # Winter: icy climbs that a weak car spins its wheels on.
     "Winter1": dict(world="Winter", level=10, reward=340, seed=83, fuel=25,
-        medals=(54.4, 76.0, 85.8, 102.0),
+        medals=(59.6, 87.1, 98.4, 116.9),
         stations=[248, 566, 774],
-        segments=[F(90), H(3, 40, 3), F(30), C(40, 12), F(20), D(40, 12), F(30, friction=0.12), F(20),
+        segments=[F(90), H(3, 40, 3), F(30), C(40, 12, friction=GRIT), F(20), D(40, 12), F(30, friction=0.12), F(20),
                   C(35, 11, friction=0.2), F(25), D(35, 11), F(30), R(14, 3, gap=8, depth=8, landing=18), F(30),
-                  C(45, 14), F(20), H(2, 20, 4), D(45, 14), F(30, friction=0.12), F(20), C(30, 10, friction=0.2),
+                  C(45, 14, friction=GRIT), F(20), H(2, 20, 4), D(45, 14), F(30, friction=0.12), F(20), C(30, 10, friction=0.2),
                   F(20), D(30, 10), F(30), H(3, 36, 3), F(60)],
         ),
     "Winter2": dict(world="Winter", level=11, reward=360, seed=89, fuel=24,
-        medals=(54.2, 83.3, 94.1, 111.9),
-        stations=[227, 482, 738],
-        segments=[F(100), C(40, 14), F(15), D(35, 10), F(30, friction=0.12), C(35, 13, friction=0.2), F(20),
-                  D(45, 17), F(30), R(16, 3.4, gap=10, depth=10, landing=20), F(30), C(50, 18), F(20), H(2, 22, 3),
-                  D(50, 18), F(30, friction=0.12), F(20), C(35, 13, friction=0.2), F(15), C(30, 10), F(20),
-                  D(50, 23), F(30), R(16, 3.6, gap=11, depth=10, landing=22), F(30), C(40, 14), F(20), D(40, 14),
+        medals=(56.8, 94.6, 106.9, 127.1),
+        stations=[132, 316, 539, 769],
+        segments=[F(100), C(40, 14, friction=GRIT), F(15), D(35, 10), F(30, friction=0.12), C(35, 13, friction=0.2), F(20),
+                  D(45, 17), F(30), R(16, 3.4, gap=10, depth=10, landing=20), F(30), C(50, 18, friction=GRIT), F(20), H(2, 22, 3),
+                  D(50, 18), F(30, friction=0.12), F(20), C(35, 13, friction=0.2), F(15), C(30, 10, friction=GRIT), F(20),
+                  D(50, 23), F(30), R(16, 3.6, gap=11, depth=10, landing=22), F(30), C(40, 14, friction=GRIT), F(20), D(40, 14),
                   F(60)],
         ),
     # City: bridges over the canals, rooftop jumps and barriers lying in the street.
     "City1": dict(world="City", level=12, reward=380, seed=97, fuel=24,
-        medals=(47.1, 66.1, 74.7, 88.8),
-        stations=[196, 445, 700],
+        medals=(61.0, 83.2, 94.0, 111.7),
+        stations=[218, 482, 749, 996],
         obstacles=[150, 152, 420, 470, 472, 800],
+        crates=[211.86, 409.84, 638.32, 839.72],
         segments=[F(70), F(30, bridge=14), F(10), B(0.3, 6, 4), F(50), R(14, 3.2, gap=11, depth=16, landing=20), F(40), C(30, 8), F(50),
                   R(14, 3.2, gap=11, depth=18, landing=20), F(30), D(30, 8), F(40), B(0.3, 6, 4), F(60),
                   R(16, 3.4, gap=12, depth=18, landing=22), F(40), C(25, 6), F(30), D(25, 6), F(10), F(40, bridge=20), F(10),
-                  R(16, 3.4, gap=12, depth=20, landing=22), F(40), B(0.3, 6, 4), F(60)],
+                  R(16, 3.4, gap=12, depth=20, landing=22), F(40), B(0.3, 6, 4), F(250),
+                  R(16, 3.4, gap=18, depth=20, landing=24), F(60)],
         ),
     "City2": dict(world="City", level=13, reward=400, seed=101, fuel=23,
         medals=(51.7, 71.1, 80.3, 95.4),
@@ -224,6 +235,72 @@ LEVELS = {
                   F(40, mud=True), C(40, 15), F(15), R(16, 3.4, gap=12, depth=16, landing=22), F(30), H(3.5, 26, 4),
                   F(20), D(35, 12), F(35, mud=True), C(35, 14), F(20), B(0.35, 3.2, 12), F(25), D(45, 14),
                   F(45, mud=True), C(45, 16), F(20), R(16, 3.6, gap=13, depth=16, landing=22), F(60)],
+        ),
+
+    # The third races, a second round through the worlds after Cave2. Each ends
+    # its run-up in a long jump that only a faster car clears, so the round
+    # asks for upgrades from the start and more towards its end. Level
+    # numbers 20 to 22 belong to the boss buttons, so Desert3 goes on at 23.
+    "Forest3": dict(world="Forest", level=16, reward=470, seed=113, fuel=23,
+        medals=(51.5, 63.4, 71.7, 85.2),
+        stations=[247, 543, 848],
+        segments=[F(60), H(3, 40, 3), F(20), C(40, 8), F(20), D(30, 8), F(25, wet=True), F(30), H(2.5, 30, 3),
+                  F(20), F(30, mud=True), F(20), C(35, 7), F(260), R(16, 3.4, gap=44, depth=10, landing=24), F(30),
+                  H(3.5, 45, 2), F(20), F(25, wet=True), F(20), B(0.25, 3.0, 8), F(30), D(35, 7), F(40)],
+        ),
+    "Port3": dict(world="Port", level=17, reward=490, seed=127, fuel=23,
+        medals=(44.7, 55.2, 62.3, 74.1),
+        stations=[279, 646],
+        segments=[F(60), R(12, 2.2), F(30), F(25, wet=True), F(25), R(14, 2.6, gap=8, depth=6, landing=18), F(30),
+                  B(0.3, 2.2, 10), F(30), C(24, 6), F(270), R(16, 3.4, gap=44, depth=6, landing=24), F(30),
+                  F(30, wet=True), F(20), H(1.4, 20, 5), F(30), R(15, 3.0, gap=9, depth=6, landing=20), F(30),
+                  D(24, 6), F(50)],
+        ),
+    "Canyon3": dict(world="Canyon", level=18, reward=510, seed=131, fuel=22,
+        medals=(57.3, 71.1, 80.3, 95.5),
+        stations=[298, 637, 1019],
+        segments=[F(60), H(4, 50, 2), F(30), C(60, 14), F(20), D(45, 14), F(30), R(14, 3, gap=9, depth=12, landing=18),
+                  F(30), H(4, 44, 3), F(20), C(50, 10), F(280), R(16, 3.4, gap=44, depth=14, landing=24), F(30),
+                  H(3, 28, 4), F(30), C(50, 12), F(20), D(50, 12), F(50)],
+        ),
+    "Cliff3": dict(world="Cliff", level=19, reward=530, seed=137, fuel=22, next=23,
+        medals=(48.0, 58.6, 66.2, 78.7),
+        crates=[198, 461, 830, 1000],
+        stations=[281, 703],
+        segments=[F(100), R(14, 3, gap=10, depth=18, landing=18), F(30), C(50, 12), F(20), H(2, 24, 4), D(45, 12),
+                  F(30), C(30, 6), F(270), R(16, 3.4, gap=55, depth=20, landing=24), F(30), B(0.2, 3.4, 10), F(30),
+                  R(14, 3, gap=10, depth=18, landing=20), F(30), C(40, 10), F(25), D(40, 10), F(50)],
+        ),
+    "Desert3": dict(world="Desert", level=23, reward=550, seed=139, fuel=22,
+        medals=(57.9, 70.0, 79.1, 94.0),
+        stations=[309, 687, 1138],
+        segments=[F(90), H(5, 70, 2), F(30), R(18, 4.5, gap=14, depth=10, landing=24), F(30), H(6, 80, 2), F(30),
+                  C(40, 8), F(270), R(16, 3.4, gap=64, depth=12, landing=26), F(40), H(5, 60, 2), F(30),
+                  R(20, 5, gap=16, depth=12, landing=26), F(40), H(7, 100, 2), F(60)],
+        ),
+    "Winter3": dict(world="Winter", level=24, reward=570, seed=149, fuel=22,
+        medals=(59.7, 74.7, 84.4, 100.3),
+        stations=[240, 574, 928],
+        segments=[F(90), H(3, 40, 3), F(30), C(40, 12, friction=GRIT), F(20), D(40, 12), F(30, friction=0.12), F(20), C(35, 11, friction=GRIT),
+                  F(25), D(35, 11), F(30), C(30, 6, friction=GRIT), F(280), R(16, 3.4, gap=27, depth=10, landing=26), F(30),
+                  H(2, 20, 4), F(30, friction=0.12), F(20), C(30, 10, friction=GRIT), F(20), D(30, 10), F(60)],
+        ),
+    "City3": dict(world="City", level=25, reward=590, seed=151, fuel=21,
+        medals=(42.5, 51.8, 58.5, 69.6),
+        stations=[249, 608],
+        obstacles=[150, 152, 280],
+        crates=[120, 230, 500, 790],
+        segments=[F(70), F(30, bridge=14), F(10), B(0.3, 6, 4), F(50), R(14, 3.2, gap=11, depth=16, landing=20), F(40),
+                  F(25, wet=True), F(30), C(30, 8), F(280), R(16, 3.4, gap=50, depth=22, landing=26), F(40),
+                  B(0.3, 6, 4), F(40), F(40, bridge=20), F(10), R(16, 3.4, gap=12, depth=20, landing=22), F(30),
+                  D(30, 8), F(60)],
+        ),
+    "Cave3": dict(world="Cave", level=26, reward=620, seed=157, fuel=21,
+        medals=(61.2, 73.3, 82.8, 98.4),
+        stations=[247, 529, 895],
+        segments=[F(100), D(35, 10), F(35, mud=True), C(35, 14), F(20), B(0.35, 3.0, 10), F(20), D(40, 12),
+                  F(40, mud=True), C(40, 15), F(280), R(16, 3.4, gap=52, depth=16, landing=26), F(30), H(3.5, 26, 4),
+                  F(20), D(35, 12), F(35, mud=True), C(35, 14), F(20), B(0.35, 3.2, 12), F(60)],
         ),
 }
 
@@ -408,11 +485,11 @@ def build(name, L):
     line = Line(START, L["segments"])
     h = line.height
     fx = finish_x(line)
-    objs = [{"template": "shell/LoadingScreen"}, {
-        "name": "Track",
-        "components": [{"type": "TrackBuilder", "fields": {
-            "World": L["world"], "StartX": START[0], "StartY": START[1], "Seed": L["seed"],
-            "PropDensity": L.get("props", 1.0), "Segments": L["segments"]}}]}]
+    track = {"World": L["world"], "StartX": START[0], "StartY": START[1], "Seed": L["seed"],
+             "PropDensity": L.get("props", 1.0), "Segments": L["segments"]}
+    if L["world"] in GROUND_FRICTION:
+        track["Friction"] = GROUND_FRICTION[L["world"]]
+    objs = [{"template": "shell/LoadingScreen"}, {"name": "Track", "components": [{"type": "TrackBuilder", "fields": track}]}]
     objs.append({"name": "SpawnPoint", "position": [SPAWN_X, r2(h(SPAWN_X) + 1.3), 0]})
     objs.append({"template": "levels/Cars"})
     objs.append({"template": "race/RaceUI", "overrides": [
@@ -483,7 +560,7 @@ def build(name, L):
     m = L["medals"]
     objs.append({"template": "levels/FinishLine", "position": [r2(fx), r2(h(fx)), 0], "overrides": [
         {"component": "EndOfGame", "fields": {
-            "levelNum": L["level"], "NextOpenLevel": L["level"] + 1, "Win": L["reward"],
+            "levelNum": L["level"], "NextOpenLevel": L.get("next", L["level"] + 1), "Win": L["reward"],
             "Bronze": m[3], "Silver": m[2], "Gold": m[1], "Platina": m[0]}}]})
     # Every other race has a quadrocopter hovering low over a level stretch mid-way.
     if L["level"] % 2 == 1:

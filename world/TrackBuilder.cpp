@@ -113,7 +113,7 @@ void TrackBuilder::BuildGround() {
     // Friction of each piece of line between two points.
     std::vector<float> friction(pts.size() - 1, Friction);
     for (const TrackLine::Stretch& s : line_.stretches()) {
-        float f = s.friction >= 0.0f ? s.friction : (s.mud ? MudFriction : -1.0f);
+        float f = s.friction >= 0.0f ? s.friction : (s.mud || s.wet ? MudFriction : -1.0f);
         if (f < 0.0f) continue;
         for (std::size_t k = s.first; k < s.last && k < friction.size(); ++k) friction[k] = f;
     }
@@ -209,6 +209,17 @@ void TrackBuilder::BuildMud() {
                 layer::RoadDetail, false)
             .sortingOrder = 1;
         ++glazes;
+    }
+    // Shallow water: the soft ground's splash without the mud's drag, so no zone.
+    WorldLook water = look;
+    water.mud = eng::Lerp(Color(58, 84, 104), look.skyBottom, 0.3f);
+    int pools = 0;
+    for (const TrackLine::Stretch& s : line_.stretches()) {
+        if (s.mud || !s.wet || s.x1 - s.x0 < 0.5f) continue;
+        AddMesh(Child("WetPatch"), TrackArt::MudPatch(line_, s.x0, s.x1, RoadNear, RoadFar, water, std::uint32_t(Seed + 80 + pools)),
+                layer::RoadDetail, false)
+            .sortingOrder = 1;
+        ++pools;
     }
     int n = 0;
     for (const TrackLine::Stretch& s : line_.stretches()) {

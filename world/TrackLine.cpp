@@ -22,6 +22,7 @@ void TrackSegment::Describe(eng::RecordBuilder<TrackSegment>& r) {
         .Field("points", &TrackSegment::points)
         .Field("mud", &TrackSegment::mud)
         .Field("friction", &TrackSegment::friction)
+        .Field("wet", &TrackSegment::wet)
         .Field("bridge", &TrackSegment::bridge);
 }
 
@@ -140,6 +141,7 @@ TrackLine TrackLine::Build(Vec2 start, std::span<const TrackSegment> segments, f
         st.x1 = line.points_.back().x;
         st.friction = s.friction;
         st.mud = s.mud;
+        st.wet = s.wet;
         st.bridge = s.bridge ? std::clamp(s.depth, 1.0f, 200.0f) : 0.0f;
         if (st.last > st.first) line.stretches_.push_back(st);
     }

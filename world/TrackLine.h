@@ -25,7 +25,9 @@ namespace game {
 // A ramp is a kicker rising to `height`; with a `gap` a pit `depth` below the
 // start lies between its lip and a landing slope of `landing` metres that comes
 // back down to the start height. "mud": true makes the piece a mud stretch;
-// "friction" (>= 0) overrides the track's ground friction on it; "bridge": true
+// "friction" (>= 0) overrides the track's ground friction on it; "wet": true
+// lays shallow water over it (soft ground that splashes, without the mud's
+// drag); "bridge": true
 // makes the piece a deck over a chasm `depth` deep (the wheels still run on the
 // piece's own line).
 struct TrackSegment {
@@ -41,6 +43,7 @@ struct TrackSegment {
     std::vector<eng::Vec2> points;
     bool mud = false;
     float friction = -1.0f;
+    bool wet = false;
     bool bridge = false;
 
     static void Describe(eng::RecordBuilder<TrackSegment>& r);
@@ -55,6 +58,7 @@ public:
         float x0 = 0.0f, x1 = 0.0f;
         float friction = -1.0f;  // < 0: the track's own
         bool mud = false;
+        bool wet = false;  // shallow water over the road
         float bridge = 0.0f;  // depth of the chasm under a bridge deck; 0: solid ground
     };
     // A pit between a ramp's lip and its landing.

@@ -88,14 +88,16 @@ TEST_F(MainMenuScene, HoldsTheObjectsOtherPartsFind) {
         EXPECT_NE(label->GetComponent<eng::LocalizedText>(), nullptr) << name;
     }
     // Level buttons are named by their level number and carry that number.
-    for (int level = 0; level < 20; ++level) {
+    // (20 to 22 are the boss buttons' levels.)
+    for (int level : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26}) {
         eng::GameObject* button = world.FindIncludingInactive("LevelButton" + std::to_string(level));
         ASSERT_NE(button, nullptr) << level;
         auto* lc = button->GetComponent<game::levelControl>();
         ASSERT_NE(lc, nullptr) << level;
         EXPECT_EQ(lc->levelNum, level);
         EXPECT_GE(lc->Reward, 100);
-        EXPECT_LE(lc->Reward, 500);
+        EXPECT_LE(lc->Reward, 700);
+        EXPECT_TRUE(button->activeSelf()) << level;
     }
     ASSERT_EQ(nav->MenuPanel.size(), 6u);
     EXPECT_EQ(nav->MenuPanel[2]->name, "UpgradePanel");

@@ -19,6 +19,7 @@
 #include "world/TrackBuilder.h"
 #include "race/NiceTimer.h"
 #include "progression/CupButton.h"
+#include "progression/MissionCompliteCheck.h"
 #include "progression/MissionsList.h"
 #include "progression/levelControl.h"
 #include "tools/level_check_runner.h"
@@ -48,30 +49,57 @@ std::string Name(const testing::TestParamInfo<levelcheck::MapLevel>& info) { ret
 
 } // namespace
 
+// The numbers the boss buttons open: a map level with one of them would open
+// together with a boss (and the boss with it).
+std::set<int> BossLevels() {
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    std::set<int> out;
+    {
+        eng::World world;
+        std::vector<std::string> scenes;
+        std::string error;
+        if (world.loader().ReadBuildList(scenes, error)) world.SetBuildList(scenes);
+        if (!world.LoadSceneNow("MainMenu", &error)) ADD_FAILURE() << error;
+        for (const game::MissionCompliteCheck* c : world.FindObjectsOfType<game::MissionCompliteCheck>(true))
+            out.insert(c->BossOpenedLevel.begin(), c->BossOpenedLevel.end());
+    }
+    core::SaveStore::SetCurrent(nullptr);
+    return out;
+}
+
+// Two rounds through the eight worlds: their first two races each, then a
+// third race each in the same order, every level opening the next.
 TEST(ShippedLevels, FormOneChainThroughEveryWorldWithRisingRewards) {
     const auto& levels = Shipped();
-    ASSERT_GE(levels.size(), 16u);
+    ASSERT_GE(levels.size(), 24u);
+    const std::set<int> bosses = BossLevels();
+    EXPECT_FALSE(bosses.empty());
     std::vector<std::string> order;  // worlds in the order the chain enters them
     bool restricted = false;
     for (size_t i = 0; i < levels.size(); ++i) {
         const auto& l = levels[i];
         SCOPED_TRACE(l.scene);
-        EXPECT_EQ(l.level, int(i));
-        EXPECT_EQ(l.next, l.level + 1);
+        EXPECT_EQ(bosses.count(l.level), 0u) << "level " << l.level << " shares its number with a boss";
+        if (i + 1 < levels.size()) {
+            EXPECT_EQ(l.next, levels[i + 1].level);
+        } else {
+            EXPECT_GT(l.next, l.level);
+        }
         EXPECT_EQ(l.button, "LevelButton" + std::to_string(l.level));
         EXPECT_GE(l.reward, 100);
-        EXPECT_LE(l.reward, 500);
+        EXPECT_LE(l.reward, 700);
         if (i > 0) {
             EXPECT_GT(l.reward, levels[i - 1].reward);
         }
-        // A world's races follow one another: the chain never comes back to a world.
-        if (order.empty() || order.back() != l.world) {
-            EXPECT_EQ(std::count(order.begin(), order.end(), l.world), 0) << l.world << " is entered twice";
-            order.push_back(l.world);
-        }
+        if (order.empty() || order.back() != l.world) order.push_back(l.world);
         restricted = restricted || !l.cars.empty();
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Forest", "Port", "Canyon", "Cliff", "Desert", "Winter", "City", "Cave"}));
+    EXPECT_EQ(levels.front().level, 0);
+    const std::vector<std::string> round = {"Forest", "Port", "Canyon", "Cliff", "Desert", "Winter", "City", "Cave"};
+    std::vector<std::string> twice = round;
+    twice.insert(twice.end(), round.begin(), round.end());
+    EXPECT_EQ(order, twice);
     EXPECT_TRUE(restricted) << "no level asks for a particular car";
 }
 
@@ -169,19 +197,27 @@ TEST_P(EveryLevel, AutopilotFinishesCleanlyAtSomeUpgrade) {
     }
 }
 
-// The chain gets harder: the last world cannot be finished without upgrades,
-// and no world asks for less than the one before it did at its hardest.
+// The chain gets harder: its last world cannot be finished without upgrades,
+// and no stretch of one world's races asks for less than the stretch before
+// it did at its hardest (the second round starts where the first left off).
 TEST(ShippedLevels, LaterWorldsNeedUpgrades) {
-    std::map<std::string, int> hardest;
-    std::vector<std::string> order;
+    std::vector<std::pair<std::string, int>> stretches;  // world, hardest upgrade
     for (const auto& l : Shipped()) {
-        if (order.empty() || order.back() != l.world) order.push_back(l.world);
-        hardest[l.world] = std::max(hardest[l.world], NeededUpgrade(l));
+        if (stretches.empty() || stretches.back().first != l.world) stretches.push_back({l.world, 0});
+        stretches.back().second = std::max(stretches.back().second, NeededUpgrade(l));
     }
-    ASSERT_FALSE(order.empty());
-    EXPECT_GT(hardest[order.back()], 0) << order.back() << " is finished without upgrades";
-    for (size_t i = 1; i < order.size(); ++i)
-        EXPECT_GE(hardest[order[i]], hardest[order[i - 1]]) << order[i] << " after " << order[i - 1];
+    ASSERT_FALSE(stretches.empty());
+    EXPECT_GT(stretches.back().second, 0) << stretches.back().first << " is finished without upgrades";
+    for (size_t i = 1; i < stretches.size(); ++i)
+        EXPECT_GE(stretches[i].second, stretches[i - 1].second) << stretches[i].first << " after " << stretches[i - 1].first;
+    // City and every world after it need an upgraded car.
+    bool city = false;
+    for (const auto& [world, hardest] : stretches) {
+        city = city || world == "City";
+        if (city) {
+            EXPECT_GT(hardest, 0) << world;
+        }
+    }
 }
 
 // Fully upgraded, the autopilot still does not reach Platina on any level.
