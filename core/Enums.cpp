@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, 17> kMissionType = {
     "EarnMoney",     "RefuelGass",    "OpenCase",        "GetDoubleReward", "BuyUpgrate",
     "BuyVinyl",      "PaintCar",      "BuyTint",         "DriveThroughCarLevelUp", "BuyRims",
     "PaintRims",     "CompliteDailyMission"};
-constexpr std::array<std::string_view, 9> kMissionCountType = {"Any",    "Gates", "Copter",     "Forest", "Port",
-                                                               "Canyon", "Cliff", "LoongLevel", "Car"};
+constexpr std::array<std::string_view, 13> kMissionCountType = {"Any",    "Gates",  "Copter", "Forest", "Port",
+                                                                "Canyon", "Cliff",  "LoongLevel", "Car", "Desert",
+                                                                "Winter", "City",   "Cave"};
 
 template <std::size_t N> std::string_view nameAt(const std::array<std::string_view, N>& names, int value) {
     return value >= 0 && static_cast<std::size_t>(value) < N ? names[static_cast<std::size_t>(value)]

@@ -47,7 +47,11 @@ enum class MissionType {
 };
 
 // Qualifier of a daily mission.
-enum class MissionCountType { Any = 0, Gates = 1, Copter = 2, Forest = 3, Port = 4, Canyon = 5, Cliff = 6, LoongLevel = 7, Car = 8 };
+// The later worlds come after Car, so the stored names of the first nine keep their values.
+enum class MissionCountType {
+    Any = 0, Gates = 1, Copter = 2, Forest = 3, Port = 4, Canyon = 5, Cliff = 6, LoongLevel = 7, Car = 8,
+    Desert = 9, Winter = 10, City = 11, Cave = 12
+};
 
 // Name of a value, as stored; "" for a value outside the enumeration.
 std::string_view NameOf(levelNames value);

@@ -85,6 +85,10 @@ std::string DailyMission::PictureName() const {
         case MissionCountType::Port: return Pick(AddLevel, 1);
         case MissionCountType::Canyon: return Pick(AddLevel, 2);
         case MissionCountType::Cliff: return Pick(AddLevel, 3);
+        case MissionCountType::Desert: return Pick(AddLevel, 4);
+        case MissionCountType::Winter: return Pick(AddLevel, 5);
+        case MissionCountType::City: return Pick(AddLevel, 6);
+        case MissionCountType::Cave: return Pick(AddLevel, 7);
         default: return {};
         }
     default: return {};

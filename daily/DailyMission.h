@@ -33,7 +33,7 @@ public:
     eng::GameObject* Complited = nullptr;
     eng::UIImage* AddDescr = nullptr;
     std::vector<std::string> AddCar;   // picture per car id
-    std::vector<std::string> AddLevel; // Forest, Port, Canyon, Cliff
+    std::vector<std::string> AddLevel; // Forest, Port, Canyon, Cliff, Desert, Winter, City, Cave
     std::vector<std::string> AddObj;   // gates, quadrocopter
     eng::Text* PrizeText = nullptr;
     eng::Text* StateText = nullptr;

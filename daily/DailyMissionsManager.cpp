@@ -49,7 +49,11 @@ bool DailyMissionsManager::Matches(int k, MissionCountType mcT) const {
     case MissionCountType::Forest:
     case MissionCountType::Port:
     case MissionCountType::Canyon:
-    case MissionCountType::Cliff: {
+    case MissionCountType::Cliff:
+    case MissionCountType::Desert:
+    case MissionCountType::Winter:
+    case MissionCountType::City:
+    case MissionCountType::Cave: {
         if (slot == mcT) return true;
         if (slot != MissionCountType::Any) return false;
         return levelNum == missionAddCount[size_t(k)];

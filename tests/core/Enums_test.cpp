@@ -33,7 +33,8 @@ TEST(Enums, NamesAndValuesAsStored) {
                                         "EarnMoney", "RefuelGass", "OpenCase", "GetDoubleReward", "BuyUpgrate",
                                         "BuyVinyl", "PaintCar", "BuyTint", "DriveThroughCarLevelUp", "BuyRims",
                                         "PaintRims", "CompliteDailyMission"});
-    expectRoundTrip<core::MissionCountType>({"Any", "Gates", "Copter", "Forest", "Port", "Canyon", "Cliff", "LoongLevel", "Car"});
+    expectRoundTrip<core::MissionCountType>({"Any", "Gates", "Copter", "Forest", "Port", "Canyon", "Cliff", "LoongLevel", "Car",
+                                                      "Desert", "Winter", "City", "Cave"});
 }
 
 TEST(Enums, UnknownNamesAreRejected) {

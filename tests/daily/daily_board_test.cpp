@@ -90,7 +90,7 @@ struct Board {
         e.Complited = &world.CreateObject("DailyDone" + s);
         e.AddDescr = &world.CreateObject("DailyPic" + s).AddComponent<eng::UIImage>();
         e.AddCar = {"car0", "car1", "car2", "car3"};
-        e.AddLevel = {"forest", "port", "canyon", "cliff"};
+        e.AddLevel = {"forest", "port", "canyon", "cliff", "desert", "winter", "city", "cave"};
         e.AddObj = {"gates", "copter"};
         e.PrizeText = &world.CreateObject("DailyPrize" + s).AddComponent<eng::Text>();
         e.StateText = &world.CreateObject("DailyState" + s).AddComponent<eng::Text>();
@@ -215,6 +215,8 @@ TEST(DailyBoard, EachKindHasItsPhraseAndPicture) {
         {MissionType::DriveDistance, MissionCountType::Any, 1, "DriveDistance", ""},
         {MissionType::PaintCar, MissionCountType::Car, 9, "PaintCar", ""}, // no such picture
         {MissionType::CompliteTrack, MissionCountType::Canyon, 0, "CompliteTrack", "canyon"},
+        {MissionType::CompliteTrack, MissionCountType::Desert, 0, "CompliteTrack", "desert"},
+        {MissionType::CompliteTrack, MissionCountType::Cave, 0, "CompliteTrack", "cave"},
         {MissionType::CompliteTrack, MissionCountType::Any, 0, "CompliteTrack", ""},
         {MissionType::SpendMoney, MissionCountType::Any, 0, "SpendMoney", ""},
         {MissionType::CompliteDailyMission, MissionCountType::Any, 0, "CompliteDailyMission", ""},

@@ -162,21 +162,30 @@ TEST(RaceFinish, ResultScreenReplacesTheRaceControls) {
 }
 
 TEST(RaceFinish, FinishedTracksAreReportedForTheWorldAndForAnyTrack) {
-    RaceFixture f;
-    f.Daily(core::MissionType::CompliteTrack, core::MissionType::CompliteTrack, core::MissionType::EarnMoney);
-    f.daily->mct[1] = core::MissionCountType::Forest;
-    f.daily->mct[2] = core::MissionCountType::Port;
-    f.daily->level = "Forest";
-    f.BuildRace();
-    f.Finish(60.0f);
-    EXPECT_EQ(f.Count(1), 2);  // a Forest slot counts the Forest report and the Any report
-    EXPECT_EQ(f.Count(2), 1);  // a Port slot only the Any report
+    // Every world has its own qualifier, the later four included.
+    const std::pair<const char*, core::MissionCountType> worlds[] = {
+        {"Forest", core::MissionCountType::Forest}, {"Cliff", core::MissionCountType::Cliff},
+        {"Desert", core::MissionCountType::Desert}, {"Winter", core::MissionCountType::Winter},
+        {"City", core::MissionCountType::City},     {"Cave", core::MissionCountType::Cave}};
+    for (const auto& [name, qualifier] : worlds) {
+        SCOPED_TRACE(name);
+        RaceFixture f;
+        f.Daily(core::MissionType::CompliteTrack, core::MissionType::CompliteTrack, core::MissionType::EarnMoney);
+        f.daily->mct[1] = qualifier;
+        f.daily->mct[2] = qualifier == core::MissionCountType::Port ? core::MissionCountType::Canyon
+                                                                    : core::MissionCountType::Port;
+        f.daily->level = name;
+        f.BuildRace();
+        f.Finish(60.0f);
+        EXPECT_EQ(f.Count(1), 2);  // the world's slot counts the world report and the Any report
+        EXPECT_EQ(f.Count(2), 1);  // another world's slot only the Any report
+    }
 }
 
-TEST(RaceFinish, AWorldWithoutDailyQualifierStillCountsAsATrack) {
+TEST(RaceFinish, ARaceOfNoKnownWorldStillCountsAsATrack) {
     RaceFixture f;
     f.Daily(core::MissionType::CompliteTrack, core::MissionType::DestroyCar, core::MissionType::EarnMoney);
-    f.daily->level = "Desert";
+    f.daily->level = "";  // no plain level chosen on the map
     f.BuildRace();
     f.Finish(60.0f);
     EXPECT_EQ(f.Count(1), 1);
