@@ -254,3 +254,41 @@ TEST(TrackBuilder, IceShowsOnlyOnMuchSlipperierGround) {
         EXPECT_EQ(glazes, c.glazes);
     }
 }
+
+// Shallow water is soft ground (the wheels splash as on mud) drawn as water,
+// but without a mud zone: it does not drag the car like mud. Snow ground of
+// a snowy world keeps its own friction beside it.
+TEST(TrackBuilder, WetStretchesAreSoftGroundWithoutMudDrag) {
+    struct Case {
+        bool wet, mud;
+        float ground;
+        int pools, zones;
+    } cases[] = {{true, false, 0.3f, 1, 0}, {true, false, 0.2f, 1, 0}, {false, true, 0.3f, 0, 1}, {false, false, 0.2f, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wet " << c.wet << " mud " << c.mud << " ground " << c.ground);
+        eng::World world;
+        auto& o = world.CreateObject("Track");
+        o.SetActive(false);
+        auto* track = &o.AddComponent<TrackBuilder>();
+        track->Backdrop = false;
+        track->Props = false;
+        track->Friction = c.ground;
+        track->Segments = {Seg("flat", 20), Seg("flat", 20), Seg("flat", 20)};
+        track->Segments[1].wet = c.wet;
+        track->Segments[1].mud = c.mud;
+        o.SetActive(true);
+        world.Frame(eng::Time::fixedDeltaTime);
+        int pools = 0, zones = 0;
+        for (eng::Transform* child : track->transform().children()) {
+            pools += child->gameObject().name == "WetPatch";
+            zones += child->gameObject().name == "MudZone";
+        }
+        EXPECT_EQ(pools, c.pools);
+        EXPECT_EQ(zones, c.zones);
+        auto chains = track->ground()->GetComponents<eng::EdgeCollider>();
+        const bool soft = c.wet || c.mud;
+        ASSERT_GE(chains.size(), soft ? 5u : 3u);  // the ground chains and two end walls
+        EXPECT_FLOAT_EQ(chains[0]->material.dynamicFriction, c.ground);
+        EXPECT_FLOAT_EQ(chains[1]->material.dynamicFriction, soft ? track->MudFriction : c.ground);
+    }
+}
