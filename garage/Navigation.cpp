@@ -94,6 +94,7 @@ void Navigation::MapButtonTint(bool open, bool chosen, unsigned char rgb[3]) {
 
 void Navigation::FixedUpdate() {
     const auto& prefs = core::Prefs();
+    for (int c = 0; c < int(ClassLocks.size()); ++c) Show(ClassLocks[std::size_t(c)], !ClassOpened(c));
     for (int c = 0; c < int(MapCarClassButtons.size()); ++c) {
         eng::GameObject* button = MapCarClassButtons[std::size_t(c)];
         eng::UIImage* image = button ? button->GetComponent<eng::UIImage>() : nullptr;
@@ -439,6 +440,7 @@ CREST_COMPONENT(Navigation) {
     t.Field("Paint", &Navigation::Paint);
     t.Field("CarClasses", &Navigation::CarClasses);
     t.Field("MapCarClassButtons", &Navigation::MapCarClassButtons);
+    t.Field("ClassLocks", &Navigation::ClassLocks);
     t.Field("GM", &Navigation::GM);
     t.Field("BuyButton", &Navigation::BuyButton);
     t.Field("TakeButton", &Navigation::TakeButton);

@@ -37,6 +37,7 @@ class Navigation : public eng::Component {
     eng::GameObject* Paint = nullptr;
     std::vector<eng::GameObject*> CarClasses;         // one panel per class
     std::vector<eng::GameObject*> MapCarClassButtons; // one map button per class
+    std::vector<eng::GameObject*> ClassLocks;         // per class, shown while it is closed (optional)
     GameManager* GM = nullptr;
     // Per class, indexed by the class on show.
     std::vector<eng::GameObject*> BuyButton;
