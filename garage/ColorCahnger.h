@@ -54,6 +54,8 @@ public:
     // Previews: a palette colour on one zone or on the windows, nothing saved.
     void SetZone1Color(int index);
     void SetZone2Color(int index);
+    // Zone 2's preview for `zone` 2, zone 1's for anything else.
+    void SetZoneColor(int zone, int index) { zone == 2 ? SetZone2Color(index) : SetZone1Color(index); }
     void SetTint(int index);
 
     // Palette entry `index`; an index outside the palette reads as entry 0.

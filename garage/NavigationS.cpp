@@ -16,6 +16,7 @@
 #include "garage/ColorPalete.h"
 #include "garage/DecalBase.h"
 #include "garage/DecalSpecial.h"
+#include "garage/GarageRaceEntry.h"
 #include "garage/MaterialBase.h"
 #include "garage/RimChanger.h"
 #include "garage/RimsPriceUpd.h"
@@ -39,6 +40,7 @@ namespace game {
 
 namespace {
 constexpr int kAdsEvery = 5; // garage arrivals per interstitial
+constexpr int kMapPanel = 1; // the level map's entry in MenuPanel
 constexpr int kPaintPrice = 500; // per zone
 constexpr int kTintPrice = 250;
 constexpr int kVinylColourPrice = 250;
@@ -107,6 +109,8 @@ void NavigationS::Start() {
     NexCarRimSet();
     CoinsUpdate();
     RefreshUpgrades();
+    // Sent here by the class screen's race button: the map, to pick the race.
+    if (GarageRaceEntry::TakeMapRequest()) OpenCloseMenu(kMapPanel);
 }
 
 void NavigationS::ShowInterstitial() const {
@@ -115,15 +119,9 @@ void NavigationS::ShowInterstitial() const {
 }
 
 void NavigationS::ShowCar(int position) {
-    eng::World& world = gameObject().world();
-    for (eng::GameObject* old : world.FindGameObjectsWithTag("CarMenu")) {
-        old->SetActive(false); // gone from sight and from every find at once
-        world.Destroy(*old);
-    }
-    showroom_ = nullptr;
-    if (position < 0 || position >= int(CarsMenu.size())) return;
-    eng::Vec3 at = SpawnPoint ? SpawnPoint->transform().position() : transform().position();
-    showroom_ = ShowroomCar::Create(world, CarsMenu[size_t(position)].name, at);
+    const bool listed = position >= 0 && position < int(CarsMenu.size());
+    const eng::Vec3 at = SpawnPoint ? SpawnPoint->transform().position() : transform().position();
+    showroom_ = ShowroomCar::Replace(gameObject().world(), listed ? CarsMenu[size_t(position)].name : "", at);
 }
 
 int NavigationS::ShownCarId() const {
@@ -406,13 +404,7 @@ void NavigationS::SelectColor(int ColorNum) {
 }
 
 void NavigationS::ChangeColor(int ColorNum) {
-    ColorCahnger* look = ShowroomLook();
-    if (look) {
-        if (SelectedColor == 2)
-            look->SetZone2Color(ColorNum);
-        else
-            look->SetZone1Color(ColorNum);
-    }
+    if (ColorCahnger* look = ShowroomLook()) look->SetZoneColor(SelectedColor, ColorNum);
     CurrentViewColor = ColorNum;
 }
 

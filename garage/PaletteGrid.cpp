@@ -32,10 +32,11 @@ void PaletteGrid::Cell(int index, int& column, int& row) {
 void PaletteGrid::Awake() {
     eng::World& world = gameObject().world();
     eng::GameObject* target = Target ? Target : world.FindIncludingInactive("_Scripts");
-    const eng::ComponentType* type = eng::Registry::Instance().Find("NavigationS");
+    const eng::ComponentType* type = eng::Registry::Instance().Find(Controller);
     const eng::ComponentType::Operation* op = type ? type->FindOperation(Operation) : nullptr;
     if (!target || !op) {
-        eng::Log::Error("palette grid '" + gameObject().name + "': no garage operation '" + Operation + "'");
+        eng::Log::Error("palette grid '" + gameObject().name + "': no operation '" + Operation + "' of '" + Controller +
+                        "'");
         return;
     }
     const std::vector<eng::Color>& palette = ColorPalete::Current();
@@ -65,6 +66,7 @@ void PaletteGrid::Awake() {
 using game::PaletteGrid;
 CREST_COMPONENT(PaletteGrid) {
     t.Field("Target", &PaletteGrid::Target);
+    t.Field("Controller", &PaletteGrid::Controller);
     t.Field("Operation", &PaletteGrid::Operation);
     t.Field("NamePrefix", &PaletteGrid::NamePrefix);
     t.Field("SwatchSize", &PaletteGrid::SwatchSize);

@@ -58,4 +58,12 @@ eng::GameObject* ShowroomCar::Create(eng::World& world, std::string_view templat
     return car;
 }
 
+eng::GameObject* ShowroomCar::Replace(eng::World& world, std::string_view templateName, eng::Vec3 position) {
+    for (eng::GameObject* old : world.FindGameObjectsWithTag("CarMenu")) {
+        old->SetActive(false);
+        world.Destroy(*old);
+    }
+    return templateName.empty() ? nullptr : Create(world, templateName, position);
+}
+
 } // namespace game

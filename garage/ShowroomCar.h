@@ -19,6 +19,10 @@ public:
     // floor of the stage, whatever the wheel size); nullptr (logged by the
     // engine) when the template is missing.
     static eng::GameObject* Create(eng::World& world, std::string_view templateName, eng::Vec3 position);
+    // The car on show changes: every model tagged "CarMenu" goes (out of sight
+    // and of every find at once), then `templateName` is created as Create
+    // does; an empty name leaves the stage empty.
+    static eng::GameObject* Replace(eng::World& world, std::string_view templateName, eng::Vec3 position);
     // How far above its own origin the bottom of its lowest wheel hangs, negated:
     // the lift that puts the wheels on the floor.
     static float StandingHeight(const eng::GameObject& car);

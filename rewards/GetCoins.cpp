@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
+#include "shell/LoadingScreen.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ namespace {
 bool gDeveloperMenu = false;
 constexpr int kIndices = 70; // cars, groups and levels the actions open
 constexpr int kItems = 40;   // vinyl and rim items per car
+constexpr const char* kClassCarsScene = "ClassGarage";
 } // namespace
 
 void GetCoins::AllowDeveloperMenu(bool allowed) { gDeveloperMenu = allowed; }
@@ -63,6 +65,16 @@ void GetCoins::DeletAllData() {
     core::Prefs().DeleteAll();
 }
 
+void GetCoins::OpenClassCars() {
+    if (!gDeveloperMenu) return;
+    if (LoadingScreen* overlay = LoadingScreen::Find()) {
+        overlay->Replay = false;
+        overlay->ShowLoading(kClassCarsScene);
+    } else {
+        gameObject().world().LoadScene(kClassCarsScene);
+    }
+}
+
 } // namespace game
 
 using game::GetCoins;
@@ -73,4 +85,5 @@ CREST_COMPONENT(GetCoins) {
     t.Op("OnOffAds", &GetCoins::OnOffAds);
     t.Op("OpenAll", &GetCoins::OpenAll);
     t.Op("DeletAllData", &GetCoins::DeletAllData);
+    t.Op("OpenClassCars", &GetCoins::OpenClassCars);
 }

@@ -4,11 +4,12 @@
 namespace game {
 
 // The developer menu's actions: set the coin balance, hand out the timed
-// rewards at once, switch banners, open everything, erase the save store. Its
-// object shows only in a run started with --developer; in any other run it
-// hides itself when the scene wakes.
+// rewards at once, switch banners, open everything, erase the save store and
+// open the older class-based car screen. Its object shows only in a run
+// started with --developer; in any other run it hides itself when the scene
+// wakes.
 class GetCoins : public eng::Component {
-public:
+  public:
     int HowMuch = 100000;
 
     static void AllowDeveloperMenu(bool allowed);
@@ -21,6 +22,8 @@ public:
     void OnOffAds(int n);
     void OpenAll();
     void DeletAllData();
+    // The older class-based car screen, kept in a scene of its own.
+    void OpenClassCars();
 };
 
 } // namespace game
