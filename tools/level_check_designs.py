@@ -210,10 +210,10 @@ LEVELS = {
                   R(16, 3.4, gap=18, depth=20, landing=24), F(60)],
         ),
     "City2": dict(world="City", level=13, reward=400, seed=101, fuel=23,
-        medals=(51.7, 71.1, 80.3, 95.4),
+        medals=(52.1, 72.9, 82.3, 97.9),
         stations=[244, 569, 798],
         obstacles=[160, 162, 164, 430, 620, 622, 850],
-        segments=[F(70), F(36, bridge=16), F(14), R(16, 3.6, gap=13, depth=20, landing=22), F(30), C(45, 12), F(60),
+        segments=[F(70), F(36, bridge=16), F(14), R(16, 3.6, gap=18.5, depth=20, landing=22), F(30), C(45, 12), F(60),
                   R(16, 3.6, gap=13, depth=24, landing=22), F(30), D(45, 12), F(40), B(0.3, 6, 5), F(60),
                   R(16, 3.8, gap=14, depth=22, landing=24), F(30), C(40, 12), F(80),
                   R(16, 3.4, gap=9, depth=20, landing=22), F(30), D(40, 12), F(40), B(0.3, 6, 4), F(10), F(40, bridge=22), F(10),
@@ -744,19 +744,21 @@ def place(name, seconds, binary):
 
 def calibrate(name, binary):
     """Gold to Bronze from the autopilot's time at the level's upgrade (--upgrade),
-    Platina a few percent under the autopilot's time fully upgraded as well: a
-    Platina takes better driving than the autopilot's, whatever the car."""
+    Platina a few percent under the autopilot's best time at any upgrade from
+    there up: a Platina takes better driving than the autopilot's, whatever the
+    car. (A car too fast for a level's jumps may not finish at all.)"""
     global UPGRADE
     build(name, LEVELS[name])
     times = []
-    for upgrade in (UPGRADE, 10):
+    for upgrade in range(UPGRADE, 11):
         saved, UPGRADE = UPGRADE, upgrade
         cells = row_of(drive(binary, LEVELS[name], False), LEVELS[name]["level"])
         UPGRADE = saved
-        if cells[4] != "finished":
+        if cells[4] == "finished":
+            times.append(float(cells[5]))
+        elif upgrade == saved:
             raise SystemExit(f"{name}: the autopilot does not finish at upgrade {upgrade} ({cells[4]})")
-        times.append(float(cells[5]))
-    t, top = times
+    t, top = times[0], min(times)
     tenth = lambda v: math.floor(v * 10) / 10
     return t, (tenth(min(t, top) * 0.97), tenth(t * 1.08), tenth(t * 1.22), tenth(t * 1.45))
 
