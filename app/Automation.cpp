@@ -18,6 +18,7 @@
 #include "platform/Event.h"
 #include "platform/Registry.h"
 #include "platform/Value.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
@@ -374,6 +375,17 @@ bool Automation::Execute(const std::string& line, std::string& error) {
         eng::Text* label = target ? target->GetComponent<eng::Text>() : nullptr;
         if (!label) return error = "no label named '" + w[1] + "'", false;
         std::printf("%s=%s\n", w[1].c_str(), label->text.c_str());
+        return true;
+    }
+    if (cmd == "sound") {
+        // What a sound source does, for checks of music and ambience: "NAME=playing|paused|stopped VOLUME".
+        if (w.size() != 2) return error = "usage: sound NAME", false;
+        eng::GameObject* target = world.Find(w[1]);
+        if (!target) target = world.FindIncludingInactive(w[1]);
+        const eng::SoundSource* source = target ? target->GetComponent<eng::SoundSource>() : nullptr;
+        if (!source) return error = "no sound source named '" + w[1] + "'", false;
+        const char* state = source->isPlaying() ? "playing" : source->isPaused() ? "paused" : "stopped";
+        std::printf("%s=%s %.3f\n", w[1].c_str(), state, double(source->volume));
         return true;
     }
     if (cmd == "status") {

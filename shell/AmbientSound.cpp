@@ -5,8 +5,12 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/physics/Collider.h"
 
 namespace game {
+namespace {
+bool IsHitCollider(const eng::Collider& c) { return c.gameObject().tag == "HitCollider"; }
+} // namespace
 
 void AmbientSound::Start() {
     if (!source) source = gameObject().GetComponent<eng::SoundSource>();
@@ -14,23 +18,21 @@ void AmbientSound::Start() {
     source->SetVolume(0.0f);
     sfxOn = !core::keys::SoundEffectsOff();
     if (AmbientOBJ) AmbientOBJ->SetActive(false);
+    // The volume only listens; nothing may stand on it.
+    for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>()) volume->isTrigger = true;
 }
 
-void AmbientSound::Update() {
-    eng::World& world = gameObject().world();
-    if (!car_.get())
-        if (eng::GameObject* car = world.FindWithTag("Player")) car_ = eng::ObjectRef(car);
-    bool inside = false;
-    if (eng::GameObject* car = car_.get()) {
-        const eng::Vec3 d = car->transform().position() - transform().position();
-        inside = d.x * d.x + d.y * d.y <= radius * radius;
-    }
-    Step(inside, world.time().deltaTime);
+void AmbientSound::Update() { Fade(gameObject().world().time().deltaTime); }
+
+void AmbientSound::OnTriggerStay(eng::Collider& other) {
+    if (IsHitCollider(other)) PlayAmbient();
 }
 
-void AmbientSound::Step(bool carInside, float dt) {
-    if (carInside) PlayAmbient();
-    else playng = false;
+void AmbientSound::OnTriggerExit(eng::Collider& other) {
+    if (IsHitCollider(other)) playng = false;
+}
+
+void AmbientSound::Fade(float dt) {
     if (!source) return;
     const float v = source->volume;
     // Rising may pass the target by one frame's step; it then holds.
@@ -67,7 +69,6 @@ CREST_COMPONENT(AmbientSound) {
     t.Field("WaterFallClip", &AmbientSound::WaterFallClip);
     t.Field("volume", &AmbientSound::volume);
     t.Field("riseSpeed", &AmbientSound::riseSpeed);
-    t.Field("radius", &AmbientSound::radius);
     t.Op("PlayAmbient", &AmbientSound::PlayAmbient);
     t.Op("StopAmbient", &AmbientSound::StopAmbient);
 }

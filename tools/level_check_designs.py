@@ -308,6 +308,34 @@ LEVELS = {
 # way to the finish, clear of the fuel stations.
 BREAKABLES = (0.18, 0.42, 0.66, 0.86)
 
+# Ambient sounds by the track: (clip, x, radius of the trigger volume in m).
+# Each rises while the car is inside its volume and falls away after; the
+# volume only listens, so the drive is the same with or without it.
+AMBIENCE = {
+    "Forest1": [("Waterfall", 300, 35)],
+    "Forest2": [("Waterfall", 340, 35)],
+    "Port1": [("Harbour", 208, 35), ("Harbour", 493, 35)],
+    "Port2": [("Harbour", 118, 35), ("Harbour", 350, 35), ("Harbour", 780, 35)],
+    "Canyon1": [("Wind", 250, 40), ("Waterfall", 700, 35)],
+    "Canyon2": [("Wind", 358, 40), ("Waterfall", 620, 35)],
+    "Cliff1": [("Wind", 119, 40), ("Wind", 819, 40)],
+    "Cliff2": [("Wind", 298, 40), ("Wind", 982, 40)],
+    "Desert1": [("Wind", 615, 40)],
+    "Desert2": [("Wind", 594, 40)],
+    "Winter1": [("Wind", 300, 40), ("Wind", 800, 40)],
+    "Winter2": [("Wind", 361, 40), ("Wind", 854, 40)],
+    "Forest20": [("Waterfall", 600, 35), ("Waterfall", 1800, 35)],
+    "Canyon20": [("Wind", 800, 40), ("Waterfall", 1600, 35), ("Wind", 2400, 40)],
+    "Port20": [("Harbour", 700, 35), ("Harbour", 1400, 35), ("Harbour", 2100, 35)],
+    "Cliff20": [("Wind", 1000, 40), ("Wind", 2000, 40), ("Wind", 3000, 40)],
+}
+
+
+def ambience(name, line):
+    return [{"base": "track/Ambience", "with": {"n": i + 1, "clip": clip, "radius": radius},
+             "position": [x, r2(line.height(x)), 0]}
+            for i, (clip, x, radius) in enumerate(AMBIENCE.get(name, []))]
+
 # ------------------------------------------------------------------ profile sampling
 
 
@@ -574,6 +602,7 @@ def build(name, L):
     jumps = [g[0] - 8 for g in line.gaps if g[1] - g[0] >= 8][:3]
     objs.extend(crowds(line, [START_LINE_X + 30] + jumps + [fx - 25]))
     objs.extend(water(L, line))
+    objs.extend(ambience(name, line))
     with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
         f.write(compact({"objects": objs}) + "\n")
     return line, fx, placed
@@ -699,6 +728,7 @@ def build_long(name, L):
     objs.append({"template": "long/EndTrigger", "position": [r2(fx), r2(h(fx)), 0]})
     objs.extend(crowds(line, [START_LINE_X + 30] + [x + 20 for x in stations[1::2]] + [fx - 25]))
     objs.extend(water(L, line))
+    objs.extend(ambience(name, line))
     with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
         f.write(compact({"objects": objs}) + "\n")
     return line, fx, stations, gates

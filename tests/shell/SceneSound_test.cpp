@@ -6,6 +6,9 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Toggle.h"
 #include "shell/AmbientSound.h"
 #include "shell/MusicPlay.h"
@@ -83,36 +86,89 @@ TEST_F(SceneSound, InterfaceSoundsOnlyWithSoundEffectsOn) {
     EXPECT_EQ(ui.played(), 3);
 }
 
-TEST_F(SceneSound, AmbienceRisesHoldsFallsAndStops) {
+// A car body gliding along y = 0 at 5 m/s with its hit collider, through a
+// waterfall's volume 3 m round x = 10. The volume hears only the hit collider.
+struct AmbienceRun {
+    eng::World world;
+    eng::GameObject& shown = world.CreateObject("Spray");
+    eng::GameObject& fall = world.CreateObject("Waterfall");
+    game::AmbientSound& amb = fall.AddComponent<game::AmbientSound>();
+    eng::GameObject& car = world.CreateObject("Car");
+    eng::Rigidbody* body = nullptr;
+
+    explicit AmbienceRun(float carX) {
+        fall.transform().localPosition = {10.0f, 0.0f, 0.0f};
+        fall.AddComponent<eng::CircleCollider>().radius = 3.0f;
+        amb.AmbientOBJ = &shown;
+        car.transform().localPosition = {carX, 0.0f, 0.0f};
+        body = &car.AddComponent<eng::Rigidbody>();
+        body->gravityScale = 0.0f;
+        car.AddComponent<eng::BoxCollider>().size = {1.0f, 0.5f};  // the body: not heard
+        auto& hit = world.CreateObject("HitCollider", &car.transform());
+        hit.tag = "HitCollider";
+        hit.AddComponent<eng::BoxCollider>().size = {1.0f, 0.5f};
+        world.Frame(0.0f);
+        body->SetVelocity({5.0f, 0.0f, 0.0f});
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < int(seconds / 0.02f + 0.5f); ++i) {
+            body->SetVelocity({5.0f, 0.0f, 0.0f});
+            world.Frame(0.02f);
+        }
+    }
+    float x() const { return car.transform().position().x; }
+};
+
+TEST_F(SceneSound, AmbienceRisesWhileTheCarIsInItsVolumeAndFallsAfter) {
+    AmbienceRun r(0.0f);
+    EXPECT_FALSE(r.shown.activeSelf());
+    EXPECT_TRUE(r.fall.GetComponent<eng::CircleCollider>()->isTrigger) << "the volume never holds the car up";
+    r.Run(1.0f);  // x 5: still outside (the volume starts at 7, the car's edge at 5.5)
+    EXPECT_FALSE(r.amb.playng);
+    EXPECT_FLOAT_EQ(r.amb.source->volume, 0.0f);
+    r.Run(0.4f);  // x 7: inside for a tenth of a second
+    EXPECT_TRUE(r.amb.playng);
+    EXPECT_TRUE(r.shown.activeSelf());
+    EXPECT_TRUE(r.amb.source->isPlaying());
+    const float rising = r.amb.source->volume;
+    EXPECT_GT(rising, 0.0f);
+    EXPECT_LT(rising, 0.25f);
+    r.Run(0.2f);
+    EXPECT_GT(r.amb.source->volume, rising);
+    r.Run(1.2f);  // x 14: just out, falling from its full 0.25
+    EXPECT_FALSE(r.amb.playng);
+    EXPECT_TRUE(r.amb.source->isPlaying());
+    EXPECT_GT(r.amb.source->volume, 0.15f);
+    r.Run(1.0f);
+    EXPECT_FALSE(r.amb.source->isPlaying());
+    EXPECT_FALSE(r.shown.activeSelf());
+    EXPECT_FLOAT_EQ(r.amb.source->volume, 0.0f);
+}
+
+TEST_F(SceneSound, AmbienceOvershootsByOneStepHoldsAndRisesAgainDuringTheFall) {
     eng::World world;
     auto& shown = world.CreateObject("Spray");
     auto& amb = world.CreateObject("Waterfall").AddComponent<game::AmbientSound>();
     amb.AmbientOBJ = &shown;
     world.Frame(0.0f);
-    EXPECT_FALSE(shown.activeSelf());
     // 0.5 a second in steps of 0.1 s: 0.05 each; past 0.25 by at most one step, then held.
-    for (int i = 0; i < 20; ++i) amb.Step(true, 0.1f);
-    EXPECT_TRUE(shown.activeSelf());
-    EXPECT_TRUE(amb.source->isPlaying());
+    amb.PlayAmbient();
+    for (int i = 0; i < 20; ++i) amb.Fade(0.1f);
     EXPECT_GT(amb.source->volume, 0.25f);
     EXPECT_LE(amb.source->volume, 0.30f + 1e-5f);
-    for (int i = 0; i < 3; ++i) amb.Step(false, 0.1f);
+    amb.playng = false;  // the car left
+    for (int i = 0; i < 3; ++i) amb.Fade(0.1f);
     EXPECT_TRUE(amb.source->isPlaying()) << "still falling";
-    // Back in during the fall: it rises again from where it was.
     const float falling = amb.source->volume;
-    amb.Step(true, 0.1f);
+    amb.PlayAmbient();  // back in during the fall: it rises from where it was
+    amb.Fade(0.1f);
     EXPECT_GT(amb.source->volume, falling);
-    for (int i = 0; i < 20; ++i) amb.Step(false, 0.1f);
-    EXPECT_FALSE(amb.source->isPlaying());
-    EXPECT_FALSE(shown.activeSelf());
 
     // Sound effects off at the scene's start: never heard, even once switched on.
     store.SetInt(core::keys::kSFX.Of(), 1);
-    eng::World quiet;
-    auto& off = quiet.CreateObject("Waterfall").AddComponent<game::AmbientSound>();
-    quiet.Frame(0.0f);
+    AmbienceRun quiet(8.0f);
     core::keys::SetSoundEffectsOff(false);
-    for (int i = 0; i < 10; ++i) off.Step(true, 0.1f);
-    EXPECT_FALSE(off.source->isPlaying());
-    EXPECT_FLOAT_EQ(off.source->volume, 0.0f);
+    quiet.Run(0.6f);
+    EXPECT_FALSE(quiet.amb.source->isPlaying());
+    EXPECT_FLOAT_EQ(quiet.amb.source->volume, 0.0f);
 }

@@ -1,0 +1,83 @@
+// What the settings and the scene's sound do in a race, through the game
+// program: the ambience by the track, the music in the pause, and the stored
+// options that show or hide parts of a race scene.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/GameRun.h"
+
+namespace {
+
+class RaceSettings : public gamerun::ProfileTest {
+protected:
+    RaceSettings() : ProfileTest("race_settings") {}
+
+    gamerun::Output Race(const char* scene, const std::vector<std::string>& commands) {
+        std::vector<std::string> script = {"prefs set Tutorial int 1"};
+        gamerun::Append(script, commands);
+        script.push_back("quit");
+        gamerun::Options o;
+        o.scene = scene;
+        o.env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null CRESTLINE_NO_AUDIO=1";
+        return gamerun::Crestline(profile, script, o);
+    }
+};
+
+// One `status` and one `sound` answer: where the car was and what the source did.
+struct Sample {
+    float x = 0.0f;
+    std::string state;
+    float volume = 0.0f;
+};
+
+std::vector<Sample> Samples(const std::string& text, const std::string& source) {
+    std::vector<Sample> out;
+    std::istringstream in(text);
+    float x = 0.0f;
+    for (std::string l; std::getline(in, l);) {
+        if (size_t at = l.find("\"car\": {\"x\": "); at != std::string::npos) x = std::stof(l.substr(at + 13));
+        if (l.rfind(source + "=", 0) != 0) continue;
+        Sample s;
+        s.x = x;
+        std::istringstream words(l.substr(source.size() + 1));
+        words >> s.state >> s.volume;
+        out.push_back(s);
+    }
+    return out;
+}
+
+} // namespace
+
+// Port1's first harbour sound listens 35 m round x = 208: silent before, it
+// rises once the car's hit collider is in, and falls away after it left.
+TEST_F(RaceSettings, TheHarbourRisesWhileTheCarIsNearAndFallsAfter) {
+    std::vector<std::string> c = {"autopilot on", "wait 16"};
+    for (int i = 0; i < 24; ++i) gamerun::Append(c, {"wait 0.5", "status", "sound Ambience1"});
+    const gamerun::Output out = Race("Port1", c);
+    ASSERT_EQ(out.status, 0) << out.text;
+    const std::vector<Sample> s = Samples(out.text, "Ambience1");
+    ASSERT_EQ(s.size(), 24u) << out.text;
+    bool before = false, rose = false, after = false;
+    float last = 0.0f;
+    for (const Sample& a : s) {
+        SCOPED_TRACE(a.x);
+        if (a.x < 165.0f) {
+            before = true;
+            EXPECT_EQ(a.state, "stopped");
+            EXPECT_EQ(a.volume, 0.0f);
+        } else if (a.x > 180.0f && a.x < 235.0f) {
+            EXPECT_EQ(a.state, "playing");
+            EXPECT_GE(a.volume, last) << "it only rises while the car is in";
+            rose = rose || a.volume >= 0.25f;
+            last = a.volume;
+        } else if (a.x > 260.0f) {
+            after = true;
+            EXPECT_EQ(a.state, "stopped");
+        }
+    }
+    EXPECT_TRUE(before && rose && after) << out.text;
+}
