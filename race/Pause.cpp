@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/SaveKeys.h"
+
 #include "platform/Reflect.h"
 #include "platform/Links.h"
 #include "platform/World.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/UISystem.h"
 #include "progression/SceneExit.h"
 #include "progression/EndLevelLoong.h"
+#include "shell/MusicPlay.h"
 #include "world/RainControl.h"
 
 namespace game {
@@ -64,9 +67,19 @@ void Pause::Update() {
     }
 }
 
+eng::SoundSource* Pause::MusicSource() const {
+    if (auto* source = Music ? Music->GetComponent<eng::SoundSource>() : nullptr) return source;
+    // The race music plays from its own player (under the camera), not from the finish.
+    const MusicPlay* music = gameObject().world().FindObjectOfType<MusicPlay>();
+    return music ? music->source : nullptr;
+}
+
 void Pause::SoundsOn(bool on) {
     eng::World& world = gameObject().world();
-    if (auto* music = Music ? Music->GetComponent<eng::SoundSource>() : nullptr) on ? music->Play() : music->Pause();
+    if (eng::SoundSource* music = MusicSource()) {
+        if (!on) music->Pause();
+        else if (!core::keys::MusicOff()) music->Play();
+    }
     RaceLinks::EnableSounds(world.FindWithTag("Player"), on);
     for (RainControl* rain : world.FindObjectsOfType<RainControl>()) on ? rain->PlayParticlesSFX() : rain->PauseParticlesSFX();
 }

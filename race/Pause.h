@@ -1,13 +1,17 @@
 #pragma once
 #include "platform/Component.h"
 
+namespace eng {
+class SoundSource;
+}
+
 namespace game {
 
 class EndLevelLoong;
 
 // The pause menu of a race and the game-over and time-over panels: pausing
-// stops scaled time (clock, fuel, car, timed sequences) and silences the car
-// and the rain; the menu resumes, retries or leaves through the loading overlay.
+// stops scaled time (clock, fuel, car, timed sequences), pauses the music and
+// silences the car and the rain; the menu resumes, retries or leaves through the loading overlay.
 class Pause : public eng::Component {
 public:
     bool PauseOn = false;
@@ -44,6 +48,7 @@ public:
 private:
     bool CanPause() const;
     void SoundsOn(bool on);
+    eng::SoundSource* MusicSource() const;
     void Resume();
     void EndLongLevel();
 };

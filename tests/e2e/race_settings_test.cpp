@@ -81,3 +81,31 @@ TEST_F(RaceSettings, TheHarbourRisesWhileTheCarIsNearAndFallsAfter) {
     }
     EXPECT_TRUE(before && rose && after) << out.text;
 }
+
+// Escape pauses the race and its music; Escape again resumes both. Switched
+// off, the music stays silent after the pause too.
+TEST_F(RaceSettings, TheMusicPausesWithTheRaceAndResumesAfter) {
+    struct Case {
+        int musicOff;
+        const char* running;
+        const char* paused;
+        const char* resumed;
+    } cases[] = {{0, "playing", "paused", "playing"}, {1, "stopped", "stopped", "stopped"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.musicOff);
+        const gamerun::Output out =
+            Race("Forest1", {"prefs set Music int " + std::to_string(c.musicOff), "wait 4", "sound RaceMusic",
+                             "key Escape", "wait 0.5", "active PauseMenu", "sound RaceMusic", "key Escape", "wait 0.5",
+                             "active PauseMenu", "sound RaceMusic"});
+        ASSERT_EQ(out.status, 0) << out.text;
+        const auto state = [&](int nth) {
+            const std::string l = out.Line("RaceMusic", nth);
+            return l.substr(0, l.find(' '));
+        };
+        EXPECT_EQ(state(0), c.running) << out.text;
+        EXPECT_EQ(out.Get("PauseMenu", 0), "1");
+        EXPECT_EQ(state(1), c.paused) << out.text;
+        EXPECT_EQ(out.Get("PauseMenu", 1), "0");
+        EXPECT_EQ(state(2), c.resumed) << out.text;
+    }
+}
