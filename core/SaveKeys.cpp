@@ -243,6 +243,8 @@ void SetLowDetailBackdrop(bool low, SaveStore& store) { store.SetInt(kHDBG.Of(),
 std::int32_t ShadowQuality(const SaveStore& store) { return store.GetInt(kShadowQuality.Of()); }
 void SetShadowQuality(std::int32_t quality, SaveStore& store) { store.SetInt(kShadowQuality.Of(), quality); }
 std::int32_t WorldDetail(const SaveStore& store) { return store.GetInt(kWorldQuality.Of()); }
+bool CrowdsOff(const SaveStore& store) { return store.GetInt(kCrowd.Of()) == 1; }
+void SetCrowdsOff(bool off, SaveStore& store) { store.SetInt(kCrowd.Of(), off ? 1 : 0); }
 
 float Volume(SoundKind kind, const SaveStore& store) {
     const std::int32_t cut = std::clamp(store.GetInt(kVolumeCut.Of(std::int32_t(kind))), 0, 100);

@@ -320,6 +320,9 @@ void SetLowDetailBackdrop(bool low, SaveStore& store = Prefs());
 std::int32_t ShadowQuality(const SaveStore& store = Prefs());
 void SetShadowQuality(std::int32_t quality, SaveStore& store = Prefs());
 std::int32_t WorldDetail(const SaveStore& store = Prefs());
+// Crowd: 1 = the trackside crowds are switched off
+bool CrowdsOff(const SaveStore& store = Prefs());
+void SetCrowdsOff(bool off, SaveStore& store = Prefs());
 
 // VolumeCut, KeyBind
 enum class SoundKind : std::int32_t { Effects = 1, Music = 2 };

@@ -76,6 +76,7 @@ void WualitySetttings::Start() {
     // Off by code before anyone listens: `SetRes` ignores it with inOptions clear.
     if (Resolution && core::keys::HalfResolution(prefs)) Resolution->SetIsOnWithoutNotify(false);
     if (HighDetails && core::keys::BackdropDetail(prefs) == 1) HighDetails->SetIsOnWithoutNotify(false);
+    if (Crowd && core::keys::CrowdsOff(prefs)) Crowd->SetIsOnWithoutNotify(false);
     ApplyStoredLanguage();
     ChooseFirstLanguage(SystemLang);
 }
@@ -163,9 +164,11 @@ void WualitySetttings::ListenKey(int action) {
 
 void WualitySetttings::SetOptSlider() {
     inOptions = true;
+    if (FPSWindow) FPSWindow->SetActive(false);
     const core::SaveStore& prefs = core::Prefs();
     Quietly(ShadowQ, float(core::keys::ShadowQuality(prefs)));
     Quietly(HighDetails, core::keys::BackdropDetail(prefs) != 1);
+    Quietly(Crowd, !core::keys::CrowdsOff(prefs));
     Quietly(Resolution, !core::keys::HalfResolution(prefs));
     Quietly(FPS, core::keys::FrameRateTarget(prefs) == 60);
     Quietly(MusicSwitch, !core::keys::MusicOff(prefs));
@@ -191,6 +194,8 @@ void WualitySetttings::ShadowSetting(float quality) {
 
 void WualitySetttings::HDBG() { core::keys::SetLowDetailBackdrop(!On(HighDetails)); }
 
+void WualitySetttings::CrowdToggle() { core::keys::SetCrowdsOff(!On(Crowd)); }
+
 void WualitySetttings::SetRes() {
     // A toggle set by code while the options are closed changes nothing.
     if (!inOptions) return;
@@ -207,6 +212,17 @@ void WualitySetttings::OpenSetFps() {
 }
 
 void WualitySetttings::SetFpsLock() { core::keys::SetFrameRateTarget(On(FPS)); }
+
+void WualitySetttings::ConfirmFps() {
+    SetFpsLock();
+    if (FPSWindow) FPSWindow->SetActive(false);
+}
+
+void WualitySetttings::CancelFps() {
+    // The switch must not say 60 while the game keeps 30.
+    Quietly(FPS, core::keys::FrameRateTarget() == 60);
+    if (FPSWindow) FPSWindow->SetActive(false);
+}
 
 void WualitySetttings::CheckFpsLock() {
     // The game paces frames by the stored target; here only the switch follows it.
@@ -296,6 +312,7 @@ CREST_COMPONENT(WualitySetttings) {
     t.Op("SetPlayerName", &WualitySetttings::SetPlayerName);
     t.Op("ResetRewardCountdowns", &WualitySetttings::ResetRewardCountdowns);
     t.Field("ShadowQ", &WualitySetttings::ShadowQ);
+    t.Field("Crowd", &WualitySetttings::Crowd);
     t.Field("HighDetails", &WualitySetttings::HighDetails);
     t.Field("Resolution", &WualitySetttings::Resolution);
     t.Field("FPS", &WualitySetttings::FPS);
@@ -316,9 +333,12 @@ CREST_COMPONENT(WualitySetttings) {
     t.Op("OptionsExit", &WualitySetttings::OptionsExit);
     t.Op("ShadowSetting", &WualitySetttings::ShadowSetting);
     t.Op("HDBG", &WualitySetttings::HDBG);
+    t.Op("CrowdToggle", &WualitySetttings::CrowdToggle);
     t.Op("SetRes", &WualitySetttings::SetRes);
     t.Op("OpenSetFps", &WualitySetttings::OpenSetFps);
     t.Op("SetFpsLock", &WualitySetttings::SetFpsLock);
+    t.Op("ConfirmFps", &WualitySetttings::ConfirmFps);
+    t.Op("CancelFps", &WualitySetttings::CancelFps);
     t.Op("CheckFpsLock", &WualitySetttings::CheckFpsLock);
     t.Op("SetLang", &WualitySetttings::SetLang);
     t.Op("MusicTogle", &WualitySetttings::MusicTogle);

@@ -30,6 +30,7 @@ public:
 
     // The options window's controls; any may be missing.
     eng::Slider* ShadowQ = nullptr;
+    eng::Toggle* Crowd = nullptr;
     eng::Toggle* HighDetails = nullptr;
     eng::Toggle* Resolution = nullptr;
     eng::Toggle* FPS = nullptr;
@@ -57,9 +58,14 @@ public:
     void OptionsExit();
     void ShadowSetting(float quality);
     void HDBG();
+    void CrowdToggle();
     void SetRes();
     void OpenSetFps();
     void SetFpsLock();
+    // The window behind the 60 fps switch: confirming stores 60, cancelling
+    // (or Escape) turns the switch back off; either closes it.
+    void ConfirmFps();
+    void CancelFps();
     void CheckFpsLock();
     void SetLang(const std::string& language);
     void MusicTogle();

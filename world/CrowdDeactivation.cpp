@@ -30,7 +30,7 @@ void CrowdDeactivation::Start() {
         Show(Rainy, false);
     }
     for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>()) volume->isTrigger = true;
-    if (core::Prefs().GetInt(core::keys::kCrowd.Of()) == 1) Show(Crowd, false);
+    if (core::keys::CrowdsOff(prefs)) Show(Crowd, false);
 }
 
 void CrowdDeactivation::OnTriggerEnter(eng::Collider& other) {

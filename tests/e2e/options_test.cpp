@@ -41,7 +41,7 @@ TEST_F(Options, EverySwitchWritesItsKey) {
         {"OptFullScreen", "FullScreen", "1", "0"}, // 1 = full screen
         {"OptResolution", "ScreenRes", "1", "0"},  // 1 = half resolution
         {"OptHighDetails", "HDBG", "1", "0"},      // 1 = low-detail backdrop
-        {"OptFPS", "FpsTarget", "1", "0"},         // 1 = 60 fps, 0 = 30
+        {"OptCrowd", "Crowd", "1", "0"},           // 1 = crowds off
         {"OptGhost", "GhostShow", "1", "0"},       // 1 = race the record run's ghost
         {"OptSoundVolumeDown", "VolumeCut1", "10", "20"},
         {"OptMusicVolumeDown", "VolumeCut2", "10", "20"},
@@ -104,4 +104,37 @@ TEST_F(Options, KeyBindingsAndEscape) {
     const size_t open = out.find("OptionsScreen=1\n");
     ASSERT_NE(open, std::string::npos) << out;
     EXPECT_NE(out.find("OptionsScreen=0\n", open), std::string::npos) << out;
+}
+
+// The 60 fps switch asks first: 60 only once confirmed; cancel or Escape turns
+// the switch back off and keeps 30; switching off needs no question.
+TEST_F(Options, SixtyFramesASecondOnlyOnceConfirmed) {
+    gamerun::Options o;
+    o.scene = "MainMenu";
+    o.env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null CRESTLINE_NO_AUDIO=1";
+    const gamerun::Output out = gamerun::Crestline(
+        profile,
+        {"prefs set Tutorial int 1", "prefs set NextAds int 0", "wait 0.5", "click OptionsButton", "wait 0.2",
+         // 0: asked, nothing stored yet
+         "click OptFPS", "active FpsWindow", "prefs get FpsTarget",
+         // 1: cancelled
+         "click FpsCancel", "active FpsWindow", "prefs get FpsTarget",
+         // 2: asked again and confirmed
+         "click OptFPS", "click FpsConfirm", "active FpsWindow", "prefs get FpsTarget",
+         // 3: off at once
+         "click OptFPS", "active FpsWindow", "prefs get FpsTarget",
+         // 4: Escape answers the question as cancel and leaves the options open
+         "click OptFPS", "key Escape", "wait 0.1", "active FpsWindow", "prefs get FpsTarget", "active OptionsScreen",
+         "click OptFPS", "click FpsCancel", "quit"},
+        o);
+    ASSERT_EQ(out.status, 0) << out.text;
+    const char* window[] = {"1", "0", "0", "0", "0"};
+    const char* stored[] = {"", "", "1", "0", ""};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out.Get("FpsWindow", i), window[i]) << out.text;
+        const std::string fps = out.Get("FpsTarget", i);
+        EXPECT_TRUE(fps == stored[i] || (std::string(stored[i]).empty() && fps == "0")) << fps;
+    }
+    EXPECT_EQ(out.Get("OptionsScreen"), "1");
 }
