@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "replay/GhostFiles.h"
 #include "rewards/GetCoins.h"
+#include "shell/FPSmeter.h"
 
 namespace app {
 
@@ -111,6 +112,7 @@ bool Game::Start(const Options& options, std::string& error) {
     if (options.ghosts) core::keys::SetGhostRecording(true, *store_);
     if (options.adSeconds > 0) eng::HouseAdverts::SetAdSeconds(float(options.adSeconds));
     game::GetCoins::AllowDeveloperMenu(options.developer);
+    game::FPSmeter::ShowAlways(options.developer);
     // The interface speaks the stored language from the first frame on.
     if (std::string language = core::keys::Language(*store_); !language.empty())
         eng::Localization::Instance().SetLanguage(language);

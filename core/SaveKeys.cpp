@@ -245,6 +245,7 @@ void SetShadowQuality(std::int32_t quality, SaveStore& store) { store.SetInt(kSh
 std::int32_t WorldDetail(const SaveStore& store) { return store.GetInt(kWorldQuality.Of()); }
 bool CrowdsOff(const SaveStore& store) { return store.GetInt(kCrowd.Of()) == 1; }
 void SetCrowdsOff(bool off, SaveStore& store) { store.SetInt(kCrowd.Of(), off ? 1 : 0); }
+bool FpsMeterShown(const SaveStore& store) { return store.GetInt(kFpsMeter.Of()) == 1; }
 
 float Volume(SoundKind kind, const SaveStore& store) {
     const std::int32_t cut = std::clamp(store.GetInt(kVolumeCut.Of(std::int32_t(kind))), 0, 100);

@@ -138,6 +138,7 @@ struct KeyDef {
     X(RealtimeShadows, "RealtimeShadows", Int, Plain, "0", "1 = real-time shadows off.")                               \
     X(FpsTarget, "FpsTarget", Int, Plain, "0", "1 = 60 frames per second, 0 = 30.")                                    \
     X(WorldQuality, "WorldQuality", Int, Plain, "0", "1 = high-detail world objects hidden.")                         \
+    X(FpsMeter, "FpsMeter", Int, Plain, "0", "1 = the frame counter shows in races.")                                   \
     /* desktop */                                                                                                      \
     X(FullScreen, "FullScreen", Int, Plain, "0", "1 = the desktop game fills the screen, 0 = in a window.")          \
     X(VolumeCut, "VolumeCut", Int, Numbered, "0",                                                                      \
@@ -323,6 +324,8 @@ std::int32_t WorldDetail(const SaveStore& store = Prefs());
 // Crowd: 1 = the trackside crowds are switched off
 bool CrowdsOff(const SaveStore& store = Prefs());
 void SetCrowdsOff(bool off, SaveStore& store = Prefs());
+// FpsMeter: 1 = the frame counter shows in races
+bool FpsMeterShown(const SaveStore& store = Prefs());
 
 // VolumeCut, KeyBind
 enum class SoundKind : std::int32_t { Effects = 1, Music = 2 };

@@ -2,15 +2,22 @@
 
 #include <cstdio>
 
+#include "core/SaveKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/ui/Text.h"
 
 namespace game {
+namespace {
+bool gShowAlways = false;
+} // namespace
+
+void FPSmeter::ShowAlways(bool on) { gShowAlways = on; }
 
 void FPSmeter::Start() {
     if (!FPStext) FPStext = gameObject().GetComponent<eng::Text>();
+    if (gShowAlways || core::keys::FpsMeterShown()) FPS_On = true;
     timeleft = UpdateInterval;
     if (!FPS_On && FPStext) FPStext->SetEnabled(false);
 }

@@ -3,8 +3,17 @@
 #include "core/SaveKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Reflect.h"
+#include "platform/World.h"
 
 namespace game {
+
+void HDBG::Start() {
+    // The track builds its backdrops when it wakes, after scene links are made.
+    const eng::World& world = gameObject().world();
+    if (!BG_HD) BG_HD = world.FindIncludingInactive("BackdropHD");
+    if (!BG_SD) BG_SD = world.FindIncludingInactive("BackdropSD");
+    OnOffBG();
+}
 
 void HDBG::OnOffBG() {
     const int detail = core::keys::BackdropDetail();

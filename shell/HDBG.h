@@ -4,13 +4,14 @@
 namespace game {
 
 // Shows the high- or the low-detail backdrop of a scene by the stored choice
-// (`HDBG` 0 high, 1 low); any other value leaves both as they are.
+// (`HDBG` 0 high, 1 low); any other value leaves both as they are. Unlinked,
+// it takes the backdrops a race track builds, "BackdropHD" and "BackdropSD".
 class HDBG : public eng::Component {
 public:
     eng::GameObject* BG_HD = nullptr;
     eng::GameObject* BG_SD = nullptr;
 
-    void Start() override { OnOffBG(); }
+    void Start() override;
     void OnOffBG();
 };
 

@@ -1,5 +1,7 @@
 #include "world/TrackBuilder.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,10 +41,11 @@ std::string WorldName(core::levelNames w) { return std::string(core::NameOf(w));
 
 TrackBuilder* TrackBuilder::Find(const eng::World& world) { return world.FindObjectOfType<TrackBuilder>(); }
 
-eng::GameObject& TrackBuilder::Child(const char* name) {
-    eng::GameObject& o = gameObject().world().CreateObject(name, &transform());
+eng::GameObject& TrackBuilder::Child(const char* name, eng::GameObject* group) {
+    eng::GameObject& o = gameObject().world().CreateObject(name, group ? &group->transform() : &transform());
     o.layer = gameObject().layer;
-    made_.push_back(&o);
+    // A group's pieces go with it.
+    if (!group) made_.push_back(&o);
     return o;
 }
 
@@ -307,6 +310,7 @@ void TrackBuilder::BuildBackdrop() {
     auto haze = [&](Color c, float t) { return eng::Lerp(c, look.skyBottom, t); };
     const float back = RoadFar + VergeDepth;
 
+    eng::GameObject* detailed = &Child("BackdropHD");
     auto ridge = [&](const char* name, int sortingLayer, float z, float height, float amp, float wavelength,
                      float follow, float step, Style style, Color top, float hazeTop, Props silhouettes,
                      float silhouetteSpacing, float silhouetteScale) {
@@ -329,7 +333,10 @@ void TrackBuilder::BuildBackdrop() {
             TrackArt::Silhouettes(m, outline, z, silhouettes, eng::shapes::Shade(r.top, 0.86f), silhouetteSpacing,
                                   silhouetteScale, rng);
         // The ridge hides the sky and the farther ridges under its crest.
-        AddMesh(Child(name), std::move(m), sortingLayer, true).cover = {std::move(outline), z, r.bottom};
+        // The ridges beyond the nearest are the detailed backdrop that the
+        // backdrop setting swaps for one plain ridge.
+        eng::GameObject* group = std::strcmp(name, "BackdropNear") == 0 ? nullptr : detailed;
+        AddMesh(Child(name, group), std::move(m), sortingLayer, true).cover = {std::move(outline), z, r.bottom};
     };
 
     switch (look.props) {
@@ -424,6 +431,27 @@ void TrackBuilder::BuildBackdrop() {
         break;
     }
 
+    {
+        // The low-detail backdrop: one coarse ridge in the world's far colour and outline.
+        Style style = Style::Rolling;
+        switch (look.props) {
+        case Props::Streets: style = Style::Skyline; break;
+        case Props::Mesas: style = Style::Mesa; break;
+        case Props::Palms: style = Style::Dunes; break;
+        case Props::Firs:
+        case Props::Rocks:
+        case Props::Crystals: style = Style::Jagged; break;
+        default: break;
+        }
+        eng::GameObject* plain = &Child("BackdropSD");
+        detailed = plain;
+        const TrackArt::Rng kept = rng;  // the clouds come out as without it
+        ridge("BackdropLow", layer::FarBackdrop, 200.0f, 4.0f, style == Style::Skyline ? 60.0f : 35.0f,
+              style == Style::Skyline ? 90.0f : 260.0f, 0.2f, 12.0f, style, look.farHills, 0.25f, Props::None, 0, 0);
+        rng = kept;
+        plain->SetActive(false);
+    }
+
     // Under the cave's roof there is neither cloud nor sun.
     if (look.props == Props::Crystals) return;
     // Clouds high up, far back.
@@ -452,7 +480,8 @@ void TrackBuilder::BuildProps() {
     auto placed = TrackArt::PlaceProps(look, line_, RoadFar, RoadFar + 1.5f, RoadFar + std::max(VergeDepth - 2.0f, 2.0f),
                                        PropDensity, std::uint32_t(Seed), BridgeSpans());
     if (placed.empty()) return;
-    auto& batch = Child("Props").AddComponent<eng::MeshBatch>();
+    // Under "HighDetails": the world-quality setting can leave them out.
+    auto& batch = Child("Props", &Child("HighDetails")).AddComponent<eng::MeshBatch>();
     batch.sortingLayer = layer::Props;
     for (auto& p : placed) batch.AddMesh(std::move(p.mesh), p.model);
 }

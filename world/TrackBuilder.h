@@ -80,7 +80,8 @@ private:
     std::vector<eng::Vec2> BridgeSpans() const;
     void BuildBackdrop();
     void BuildProps();
-    eng::GameObject& Child(const char* name);
+    // A new object under the track, or under `group` (one of the track's own).
+    eng::GameObject& Child(const char* name, eng::GameObject* group = nullptr);
 
     TrackLine line_;
     std::vector<std::string> errors_;

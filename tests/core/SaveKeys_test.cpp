@@ -109,6 +109,7 @@ TEST(SaveKeys, CatalogueKeepsTheStoredNamesAndTypes) {
         {"RealtimeShadows", KeyType::Int, KeyForm::Plain},
         {"FpsTarget", KeyType::Int, KeyForm::Plain},
         {"WorldQuality", KeyType::Int, KeyForm::Plain},
+        {"FpsMeter", KeyType::Int, KeyForm::Plain},
         {"FullScreen", KeyType::Int, KeyForm::Plain},
         {"VolumeCut", KeyType::Int, KeyForm::Numbered},
         {"KeyBind", KeyType::Int, KeyForm::Numbered},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,5 +108,35 @@ TEST_F(RaceSettings, TheMusicPausesWithTheRaceAndResumesAfter) {
         EXPECT_EQ(state(1), c.paused) << out.text;
         EXPECT_EQ(out.Get("PauseMenu", 1), "0");
         EXPECT_EQ(state(2), c.resumed) << out.text;
+    }
+}
+
+// Each stored option shows in the race it was set for; without it the race
+// shows the full scene.
+TEST_F(RaceSettings, EachOptionVisiblyChangesTheRace) {
+    struct Case {
+        const char* set;        // prefs set ... before the race
+        const char* probe;      // an automation query
+        const char* key;        // its answer's key
+        const char* withOption; // the answer with the option
+        const char* without;    // and on a fresh profile
+    } cases[] = {
+        {"HDBG int 1", "active BackdropHD", "BackdropHD", "0", "1"},
+        {"HDBG int 1", "active BackdropSD", "BackdropSD", "1", "0"},
+        {"WorldQuality int 1", "active HighDetails", "HighDetails", "0", "1"},
+        {"Crowd int 1", "active CrowdPeople", "CrowdPeople", "0", "1"},
+        {"FpsMeter int 1", "text FPSmeter", "FPSmeter", "FPS - 60.00", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.probe);
+        for (bool with : {true, false}) {
+            std::filesystem::remove_all(profile);
+            std::vector<std::string> commands;
+            if (with) commands.push_back(std::string("prefs set ") + c.set);
+            gamerun::Append(commands, {"wait 2", c.probe});
+            const gamerun::Output out = Race("Forest1", commands);
+            ASSERT_EQ(out.status, 0) << out.text;
+            EXPECT_EQ(out.Line(c.key), with ? c.withOption : c.without) << with;
+        }
     }
 }

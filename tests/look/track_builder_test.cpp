@@ -166,7 +166,8 @@ TEST(TrackBuilder, BackdropAndPropsComeInEveryWorld) {
         for (eng::Transform* c : t.track->transform().children()) {
             if (c->gameObject().destroyed()) continue;
             if (c->gameObject().name.rfind("Backdrop", 0) == 0) ++backdrops;
-            if (c->gameObject().name == "Props") props = true;
+            if (c->gameObject().name == "HighDetails")
+                for (eng::Transform* g : c->children()) props = props || g->gameObject().name == "Props";
         }
         EXPECT_GE(backdrops, 4) << world;  // ridges or water, clouds and the sun, or the cave's roof
         EXPECT_TRUE(props) << world;
@@ -204,7 +205,7 @@ TEST(TrackBuilder, BridgeKeepsTheRoadAndCutsAChasmBelowIt) {
     for (eng::Transform* c : track->transform().children()) {
         if (c->gameObject().name == "GroundFace") face = &c->gameObject();
         if (c->gameObject().name == "Bridges") bridges = &c->gameObject();
-        if (c->gameObject().name == "Props") props = &c->gameObject();
+        if (c->gameObject().name == "HighDetails" && !c->children().empty()) props = &c->children()[0]->gameObject();
     }
     ASSERT_NE(face, nullptr);
     ASSERT_NE(bridges, nullptr);
