@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSim.h"
+#include "vehicle/ShadowControl.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ eng::GameObject* ShowroomCar::Create(eng::World& world, std::string_view templat
     eng::GameObject* car = world.Instantiate(templateName, position, {0.0f, 0.0f, 0.0f}, &holder.transform());
     if (car) {
         Freeze(*car);
+        // A car on show keeps its lamps lit whatever the sky.
+        if (auto* shadows = car->GetComponent<ShadowControl>()) shadows->InGame = false;
         car->transform().SetPosition(position + eng::Vec3{0.0f, StandingHeight(*car), 0.0f});
         car->tag = "CarMenu";
         car->SetActive(false);

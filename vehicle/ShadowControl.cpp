@@ -4,6 +4,8 @@
 
 #include "core/SaveKeys.h"
 #include "platform/GameObject.h"
+#include "platform/Links.h"
+#include "platform/World.h"
 #include "platform/Reflect.h"
 
 namespace game {
@@ -19,9 +21,14 @@ eng::GameObject* FindBelow(eng::GameObject& root, std::string_view name) {
 
 void ShadowControl::Start() {
     if (!PlaneShadow) PlaneShadow = FindBelow(gameObject(), "Shadow");
+    if (!Lights) Lights = FindBelow(gameObject(), "Lights");
     shadowSet = core::keys::ShadowQuality();
     ShadowChange(shadowSet);
-    const int sky = core::keys::RaceSky();
+    // The sky lives on the weather controller (a world piece), which answers with LampsBySky.
+    if (InGame) eng::Links::Call(gameObject().world(), "WatherControl", "SkyToCar", eng::Value(&gameObject()));
+}
+
+void ShadowControl::LampsBySky(int sky) {
     if (InGame && Lights && (sky == 0 || sky == 1)) Lights->SetActive(false);
 }
 
@@ -44,4 +51,5 @@ CREST_COMPONENT(ShadowControl) {
     t.Field("shadowSet", &ShadowControl::shadowSet);
     t.Field("InGame", &ShadowControl::InGame);
     t.Op("ShadowChange", &ShadowControl::ShadowChange);
+    t.Op("LampsBySky", &ShadowControl::LampsBySky);
 }

@@ -1,6 +1,7 @@
 #include "world/WatherControl.h"
 
 #include "core/SaveKeys.h"
+#include "platform/Links.h"
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
@@ -18,11 +19,25 @@ void SetDark(eng::GameObject* root, float value, const eng::GameObject* except =
         r->material.SetFloat(eng::Material::DarkValueName, value);
     }
 }
+// The city races at night and the cave under its roof: the lamps stay lit
+// whatever the sky says.
+bool DarkTrack(const eng::World& world) {
+    const TrackBuilder* track = TrackBuilder::Find(world);
+    return track && (track->World == core::levelNames::City || track->World == core::levelNames::Cave);
+}
 } // namespace
 
 WatherControl* WatherControl::OnCarrier(const eng::World& world) {
     eng::GameObject* carrier = world.FindIncludingInactive("MissionsGO");
     return carrier ? carrier->GetComponent<WatherControl>() : nullptr;
+}
+
+void WatherControl::SkyToCar(eng::GameObject* car) {
+    const eng::World& world = gameObject().world();
+    if (DarkTrack(world)) return;
+    const WatherControl* control = OnCarrier(world);
+    if (!control) control = this;
+    eng::Links::Call(eng::Links::InTree(car, "ShadowControl"), "LampsBySky", eng::Value(int(control->CurrentSky)));
 }
 
 void WatherControl::ChangeWather() {
@@ -48,6 +63,8 @@ void WatherControl::ChangeWather() {
     default: break;
     }
 
+    // A car made before the sky was known hears it now.
+    if (!DarkTrack(world)) eng::Links::CallAll(world, "ShadowControl", "LampsBySky", eng::Value(int(CurrentSky)));
     switch (CurrentSky) {
     case core::SkyBoxSet::Rain:
         Env = kRainEnv;
@@ -96,6 +113,7 @@ using game::WatherControl;
 CREST_COMPONENT(WatherControl) {
     t.Field("NoShadows", &WatherControl::NoShadows);
     t.Field("CurrentSky", &WatherControl::CurrentSky);
+    t.Op("SkyToCar", &WatherControl::SkyToCar);
     t.Field("Env", &WatherControl::Env);
     t.Field("CloudsV", &WatherControl::CloudsV);
     t.Field("ShadowTakeMaterials", &WatherControl::ShadowTakeMaterials);

@@ -38,6 +38,10 @@ public:
     eng::GameObject* MO = nullptr;  // the carrier; not read
 
     void ChangeWather();
+    // Tells the car's shadow switch the current sky of the carrier's
+    // controller (this one when there is no carrier), for its lamps; on a
+    // night or cave track it tells nothing, and the lamps stay lit.
+    void SkyToCar(eng::GameObject* car);
 
     // The controller on the carrier, or nullptr.
     static WatherControl* OnCarrier(const eng::World& world);

@@ -140,3 +140,20 @@ TEST_F(RaceSettings, EachOptionVisiblyChangesTheRace) {
         }
     }
 }
+
+// By day and in rain the car's lamps are off; in the city at night and in the
+// cave they stay lit.
+TEST_F(RaceSettings, TheLampsAreLitOnlyWhereItIsDark) {
+    struct Case {
+        const char* scene;
+        const char* sky;
+        const char* lit;
+    } cases[] = {{"Forest1", "0", "0"}, {"Forest1", "1", "0"}, {"City1", "0", "1"}, {"Cave1", "0", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        std::filesystem::remove_all(profile);
+        const gamerun::Output out = Race(c.scene, {std::string("prefs set Wather int ") + c.sky, "wait 1", "active Lights"});
+        ASSERT_EQ(out.status, 0) << out.text;
+        EXPECT_EQ(out.Get("Lights"), c.lit) << c.sky;
+    }
+}

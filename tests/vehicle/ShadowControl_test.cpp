@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "vehicle/ShadowControl.h"
+#include "world/WatherControl.h"
 
 TEST(ShadowControl, QualityPicksTheShadow) {
     core::SaveStore store;
@@ -38,5 +39,51 @@ TEST(ShadowControl, QualityPicksTheShadow) {
             EXPECT_EQ(proj.activeSelf(), c.proj);
         }
     }
+    core::SaveStore::SetCurrent(nullptr);
+}
+
+namespace {
+// The weather controller on the carrier, at a given sky.
+game::WatherControl& Carrier(eng::World& world, core::SkyBoxSet sky) {
+    auto& control = world.CreateObject("MissionsGO").AddComponent<game::WatherControl>();
+    control.CurrentSky = sky;
+    return control;
+}
+} // namespace
+
+// A race car's lamps follow the sky of the weather controller on the carrier:
+// off by day and in rain, on under a sky still to be drawn; a car on show
+// keeps them. A car made before the sky was applied hears it when it is.
+TEST(ShadowControl, LampsFollowTheCarriersSky) {
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    struct Case {
+        core::SkyBoxSet sky;
+        bool inGame, lit;
+    } cases[] = {
+        {core::SkyBoxSet::Sunn, true, false},  {core::SkyBoxSet::Rain, true, false},
+        {core::SkyBoxSet::Random, true, true}, {core::SkyBoxSet::Sunn, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.sky) << (c.inGame ? " race car" : " on show"));
+        eng::World world;
+        Carrier(world, c.sky);
+        auto& car = world.CreateObject("Car");
+        auto& lights = world.CreateObject("Lights", &world.CreateObject("Visual", &car.transform()).transform());
+        car.AddComponent<game::ShadowControl>().InGame = c.inGame;
+        world.Frame(0.0f);
+        EXPECT_EQ(lights.activeSelf(), c.lit);
+    }
+
+    eng::World world;
+    game::WatherControl& control = Carrier(world, core::SkyBoxSet::Random);
+    auto& car = world.CreateObject("Car");
+    auto& lights = world.CreateObject("Lights", &car.transform());
+    car.AddComponent<game::ShadowControl>();
+    world.Frame(0.0f);
+    ASSERT_TRUE(lights.activeSelf());
+    store.SetInt(core::keys::kWather.Of(), 1);
+    control.ChangeWather();
+    EXPECT_FALSE(lights.activeSelf());
     core::SaveStore::SetCurrent(nullptr);
 }
