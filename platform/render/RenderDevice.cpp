@@ -123,10 +123,7 @@ void RenderDevice::RefreshSize() {
 }
 
 void RenderDevice::SetHalfResolution(bool half) {
-    // Under SDL's software renderer the scaled drawing into the target came
-    // out in a quarter of the window (seen on a virtual display); it draws at
-    // full size there.
-    if (surface_ || !accelerated_) return;
+    if (surface_) return;
     halfRes_ = half;
 }
 

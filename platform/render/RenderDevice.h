@@ -85,8 +85,7 @@ public:
     bool Fullscreen() const;
     // Draws each frame at half the output size and scales it up to the window
     // when presenting: cheaper fill for slow graphics. Everyone keeps drawing
-    // in output pixels. Ignored headless, where the size is the picture's, and
-    // on the software renderer.
+    // in output pixels. Ignored headless, where the size is the picture's.
     void SetHalfResolution(bool half);
     bool HalfResolution() const { return halfRes_; }
 

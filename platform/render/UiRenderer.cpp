@@ -59,6 +59,20 @@ void UiRenderer::Copy(const Texture* texture, const SDL_Rect& src, const Rect& d
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(ren, &sx, &sy);
+    if (sx != 1.0f || sy != 1.0f) {
+        // Drawn scaled (half resolution), the software renderer cuts a copy's
+        // place and size to whole pixels apart, which opens a gap between the
+        // pieces of a panel: the edges go onto whole target pixels here.
+        const auto snap = [](float& at, float& size, float scale) {
+            const float from = std::round(at * scale), to = std::round((at + size) * scale);
+            at = (from + 1e-3f) / scale;
+            size = (to - from + 1e-3f) / scale;
+        };
+        snap(d.x, d.w, sx);
+        snap(d.y, d.h, sy);
+    }
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle != 0.0f || flip)
         SDL_RenderCopyExF(ren, t, &src, &d, angle, nullptr, SDL_RendererFlip(flip));
