@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_render.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -174,5 +176,28 @@ TEST_F(WidePictureTest, IsDrawnWholeAndInOrderWithPlainFills) {
             }
         EXPECT_EQ(wrong, 0) << c.what;
         EXPECT_EQ(img.At(640, 40).b, 60) << c.what << ": the fill above the picture";
+    }
+}
+
+// Drawn at half scale (the half-resolution picture), the pieces of a sliced
+// panel meet without a gap on the software renderer too.
+TEST_F(UiTest, SlicedPiecesMeetWhenDrawnAtHalfScale) {
+    Image white(16, 16, Color::White());
+    auto tex = Texture::FromImage(device, white);
+    ASSERT_TRUE(tex);
+    for (float x : {505.0f, 515.0f, 523.0f}) {
+        SCOPED_TRACE(x);
+        device.BeginFrame(bg);
+        ui->BeginFrame();
+        SDL_RenderSetScale(device.Renderer(), 0.5f, 0.5f);
+        ui->DrawImageSliced(tex.get(), {x, 105, 415, 305}, fg, {4, 4, 4, 4}, 7);
+        ui->Flush();
+        SDL_RenderSetScale(device.Renderer(), 1.0f, 1.0f);
+        Image img = Capture("ui_half_sliced");
+        // Output pixels are a fifth of the canvas, and drawn at half of that.
+        const int y = int((105.0f + 150.0f) * 0.1f), x0 = int(x * 0.1f) + 1, x1 = int((x + 415.0f) * 0.1f) - 1;
+        const int row = int((x + 200.0f) * 0.1f), y0 = int(105.0f * 0.1f) + 1, y1 = int(410.0f * 0.1f) - 1;
+        for (int px = x0; px < x1; ++px) EXPECT_TRUE(Near(img.At(px, y), fg)) << "column " << px;
+        for (int py = y0; py < y1; ++py) EXPECT_TRUE(Near(img.At(row, py), fg)) << "row " << py;
     }
 }
