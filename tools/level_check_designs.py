@@ -313,7 +313,7 @@ BREAKABLES = (0.18, 0.42, 0.66, 0.86)
 # volume only listens, so the drive is the same with or without it.
 AMBIENCE = {
     "Forest1": [("Waterfall", 300, 35)],
-    "Forest2": [("Waterfall", 340, 35)],
+    "Forest2": [("Waterfall", 420, 35)],
     "Port1": [("Harbour", 208, 35), ("Harbour", 493, 35)],
     "Port2": [("Harbour", 118, 35), ("Harbour", 350, 35), ("Harbour", 780, 35)],
     "Canyon1": [("Wind", 250, 40), ("Waterfall", 700, 35)],
