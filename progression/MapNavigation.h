@@ -31,8 +31,9 @@ public:
     eng::LocalizedText* DescritionTextArgs = nullptr;  // "Description_Arg"
     float nTime = 0.0f;
     eng::UIRect* MapCoord = nullptr;                // the marker
-    int LevelID = 0;
+    int LevelID = 0;                                // the scene is LevelName + LevelID
     std::string LevelName;
+    static constexpr int kLongLevelId = 20;         // a world's long level, "<World>20"
     eng::GameObject* LDB = nullptr;
     bool Move = false;
     eng::Vec2 Dist;

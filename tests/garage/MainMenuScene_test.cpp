@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PersonalBests.h"
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "daily/DailyMissionsManager.h"
@@ -218,6 +219,21 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
     ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
     Frame();
     EXPECT_EQ(store.GetInt("CarColor10"), 5);
+}
+
+// The Forest long level shares its number with the first Forest race: choosing
+// it must not list that race's finishes under its distance record.
+TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
+    core::PersonalBests::Record(0, {54.84f, "2026-12-24", 0}, store);
+    auto bestTimes = [&] { return world.Find("BestTimes")->GetComponent<eng::Text>()->text; };
+    Click("StartButton");
+    ShowWorld("TabForest");
+    Click("LevelButton0");
+    Frame();
+    EXPECT_NE(bestTimes(), "");
+    Click("LongLevelButton0");
+    Frame();
+    EXPECT_EQ(bestTimes(), "");
 }
 
 // From 4:3 to 21:9 and on a portrait window, every control of the garage and
