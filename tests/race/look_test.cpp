@@ -122,6 +122,15 @@ TEST(RaceLook, ControlsAndScreensAtBothSizes) {
         EXPECT_TRUE(Near(f.At(end, "MainMenu"), kGreen, 30));
         for (const char* name : {"EndScreenPanel", "Repeat", "MainMenu", "NewRecord"})
             EXPECT_TRUE(f.Inside(name, window)) << name;
+        // The pieces under the reward are stacked tight; with all of them up at
+        // once (a record, a mission done, an advert to double), each keeps clear.
+        const char* stacked[] = {"RewardRow", "BestPlace", "NewRecord", "MissionComplite", "DoubleRewardButton", "Repeat", "MainMenu"};
+        for (const char* name : stacked) f.world.FindIncludingInactive(name)->SetActive(true);
+        f.Shoot(window, "end_all_" + size);
+        auto rect = [&](const char* name) { return f.world.Find(name)->GetComponent<eng::UIRect>()->screenRect(); };
+        for (size_t a = 0; a < std::size(stacked); ++a)
+            for (size_t b = a + 1; b < std::size(stacked); ++b)
+                EXPECT_FALSE(rect(stacked[a]).Inset(-2.0f).Overlaps(rect(stacked[b]))) << stacked[a] << " and " << stacked[b];
     }
 }
 
