@@ -221,6 +221,18 @@ TEST_F(MainMenuScene, AfterADeleteAllTheNextGarageStartWritesTheFirstRunPaint) {
     EXPECT_EQ(store.GetInt("CarColor10"), 5);
 }
 
+// Big numbers stay off their neighbours: a six-figure purse clear of the
+// coin pill's plus, a long daily count clear of its prize coin.
+TEST_F(MainMenuScene, LongNumbersKeepClearOfTheirNeighbours) {
+    auto rect = [&](const char* name) { return world.Find(name)->GetComponent<eng::UIRect>()->screenRect(); };
+    Click("DailyButton");
+    Frame();
+    EXPECT_FALSE(rect("CoinsLabel").Overlaps(rect("CoinPlus")));
+    for (const char* pair : {"1", "2", "3"})
+        EXPECT_FALSE(rect(("DailyState" + std::string(pair)).c_str()).Overlaps(rect(("DailyPrizeIco" + std::string(pair)).c_str())))
+            << pair;
+}
+
 // The Forest long level shares its number with the first Forest race: choosing
 // it must not list that race's finishes under its distance record.
 TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
