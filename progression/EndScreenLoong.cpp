@@ -28,12 +28,15 @@ void EndScreenLoong::FindLabels() {
     if (!DoubleButton) DoubleButton = world.FindIncludingInactive("DoubleButton");
 }
 
-void EndScreenLoong::Awake() { FindLabels(); }
-
-void EndScreenLoong::Start() {
+// The badge is hidden when the screen first wakes, which is the moment the run
+// ends and shows it: Start would come a frame later, after SetEndScreen had
+// put the badge up, and take a new record's badge away again.
+void EndScreenLoong::Awake() {
     FindLabels();
     if (NewRecorAnim) NewRecorAnim->SetActive(false);
 }
+
+void EndScreenLoong::Start() { FindLabels(); }
 
 void EndScreenLoong::SetEndScreen(int c, float m) {
     FindLabels();

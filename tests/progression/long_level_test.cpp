@@ -107,6 +107,30 @@ TEST(LongLevelRun, FiftyCoinsOfferNoDoublePrizeAndTheBestShownIsTheOldRecord) {
     EXPECT_EQ(core::keys::LongLevelRecord(0, t.store), 413.0f);
 }
 
+// In the scene the end screen sleeps until the run ends; a first record's
+// badge must still be up frames after the screen came on.
+TEST(LongLevelRun, TheNewRecordBadgeStaysUpOnAScreenThatWokeAtTheEnd) {
+    core::SaveStore store;
+    core::SaveStore::SetCurrent(&store);
+    {
+        eng::World world;
+        eng::GameObject& end = world.CreateObject("EndScreenLoong");
+        end.SetActive(false);
+        end.AddComponent<game::EndScreenLoong>();
+        eng::GameObject& badge = world.CreateObject("NewRecorAnim", &end.transform());
+        badge.SetActive(false);
+        auto* run = &world.CreateObject("EndOfGameLoong").AddComponent<game::EndLevelLoong>();
+        world.Frame(1.0f / 60.0f);
+        run->maxDistance = 407.0f;
+        run->EndLevel();
+        for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60.0f);
+        EXPECT_TRUE(end.activeSelf());
+        EXPECT_TRUE(badge.activeSelf());
+        EXPECT_EQ(core::keys::LongLevelRecord(0, store), 407.0f);
+    }
+    core::SaveStore::SetCurrent(nullptr);
+}
+
 TEST(LongLevelRun, EmptyTankKillsThePedalsAndAStationInTheGraceTimeRevivesThem) {
     LongRun t;
     t.fuel->start = true;
