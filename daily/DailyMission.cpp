@@ -35,6 +35,7 @@ void DailyMission::Start() { CheckMissionStatus(missionNum); }
 
 void DailyMission::CheckMissionStatus(int) {
     if (AddDescr) AddDescr->gameObject().SetActive(false);
+    if (KindPicture) KindPicture->gameObject().SetActive(false);
     rewardTaken = core::keys::SlotPrizeTaken(missionNum);
     int progress = currentCount;
     if (DailyMissionsManager* m = DailyMissionsManager::Existing())
@@ -102,6 +103,36 @@ void DailyMission::UpdateUImissions() {
         AddDescr->sprite = picture;
         AddDescr->gameObject().SetActive(true);
     }
+    // Terms with no picture of their own (any car, any world, money, fuel...)
+    // still fill the frame, with a picture of what the mission is about.
+    if (KindPicture && (picture.empty() || !AddDescr)) {
+        KindPicture->sprite = KindPictureOf(missionType);
+        KindPicture->gameObject().SetActive(true);
+    }
+}
+
+std::string DailyMission::KindPictureOf(MissionType kind) {
+    const char* icon = "Check";
+    switch (kind) {
+    case MissionType::DestryObjects:
+    case MissionType::DestroyCar: icon = "Burst"; break;
+    case MissionType::DriveDistance: icon = "Road"; break;
+    case MissionType::CompliteTrack: icon = "Flag"; break;
+    case MissionType::SpendMoney:
+    case MissionType::EarnMoney: icon = "CoinStack"; break;
+    case MissionType::RefuelGass: icon = "Fuel"; break;
+    case MissionType::OpenCase: icon = "Chest"; break;
+    case MissionType::GetDoubleReward: icon = "Play"; break;
+    case MissionType::BuyUpgrate:
+    case MissionType::DriveThroughCarLevelUp: icon = "Up"; break;
+    case MissionType::BuyVinyl: icon = "Star"; break;
+    case MissionType::PaintCar:
+    case MissionType::BuyTint: icon = "Drop"; break;
+    case MissionType::BuyRims:
+    case MissionType::PaintRims: icon = "Wheel"; break;
+    case MissionType::CompliteDailyMission: icon = "Check"; break;
+    }
+    return "art/daily/" + std::string(icon);
 }
 
 void DailyMission::TakeMissionPrize() {
@@ -130,6 +161,7 @@ CREST_COMPONENT(DailyMission) {
     t.Field("TakePrize", &DailyMission::TakePrize);
     t.Field("Complited", &DailyMission::Complited);
     t.Field("AddDescr", &DailyMission::AddDescr);
+    t.Field("KindPicture", &DailyMission::KindPicture);
     t.Field("AddCar", &DailyMission::AddCar);
     t.Field("AddLevel", &DailyMission::AddLevel);
     t.Field("AddObj", &DailyMission::AddObj);

@@ -32,6 +32,7 @@ public:
     eng::GameObject* TakePrize = nullptr;
     eng::GameObject* Complited = nullptr;
     eng::UIImage* AddDescr = nullptr;
+    eng::UIImage* KindPicture = nullptr; // the kind's own picture, under a missing AddDescr one
     std::vector<std::string> AddCar;   // picture per car id
     std::vector<std::string> AddLevel; // Forest, Port, Canyon, Cliff, Desert, Winter, City, Cave
     std::vector<std::string> AddObj;   // gates, quadrocopter
@@ -50,6 +51,8 @@ public:
 
     // The picture the entry shows for its terms ("" for none).
     std::string PictureName() const;
+    // The kind's own picture ("art/daily/<icon>"), shown when PictureName has none.
+    static std::string KindPictureOf(core::MissionType kind);
     // The phrase that describes the mission kind.
     static std::string PhraseOf(core::MissionType kind);
 };

@@ -6,8 +6,9 @@
 namespace game {
 
 // Pictures of the kinds of objects a daily mission asks to break, painted for
-// the board ("art/daily/Gates", "art/daily/Copter"); the board's car and world
-// pictures are the garage's and the map's own.
+// the board ("art/daily/Gates", "art/daily/Copter"), and a picture per mission
+// kind for terms that name nothing to show ("art/daily/Flag", "CoinStack", "Fuel"...);
+// the board's car and world pictures are the garage's and the map's own.
 class DailyMissionArt {
 public:
     static constexpr int kSize = 96;

@@ -3,6 +3,7 @@
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "daily/DailyMission.h"
+#include "daily/DailyMissionArt.h"
 #include "daily/DailyMissionLoadProgress.h"
 #include "daily/DailyMissionsManager.h"
 #include "platform/GameObject.h"
@@ -89,6 +90,7 @@ struct Board {
         e.TakePrize = &world.CreateObject("TakePrize" + s);
         e.Complited = &world.CreateObject("DailyDone" + s);
         e.AddDescr = &world.CreateObject("DailyPic" + s).AddComponent<eng::UIImage>();
+        e.KindPicture = &world.CreateObject("DailyKindPic" + s).AddComponent<eng::UIImage>();
         e.AddCar = {"car0", "car1", "car2", "car3"};
         e.AddLevel = {"forest", "port", "canyon", "cliff", "desert", "winter", "city", "cave"};
         e.AddObj = {"gates", "copter"};
@@ -232,6 +234,14 @@ TEST(DailyBoard, EachKindHasItsPhraseAndPicture) {
         EXPECT_EQ(e.Description->phrase, k.phrase);
         EXPECT_EQ(e.PictureName(), k.picture);
         EXPECT_EQ(e.AddDescr->gameObject().activeSelf(), *k.picture != '\0');
+        // Without a picture of its own the frame shows the kind's, never stays empty.
+        EXPECT_EQ(e.KindPicture->gameObject().activeSelf(), *k.picture == '\0');
+    }
+    // Every kind has a kind picture that is painted.
+    for (int kind = 0; kind <= int(MissionType::CompliteDailyMission); ++kind) {
+        const std::string name = DailyMission::KindPictureOf(MissionType(kind));
+        SCOPED_TRACE(name);
+        EXPECT_GT(game::DailyMissionArt::Paint(name.substr(std::string("art/daily/").size())).Width(), 0);
     }
 }
 
