@@ -223,6 +223,8 @@ void EndOfGame::EndScreenOperation() {
     // at the finish its text may still be a step behind; the run's time is t,
     // the time that was graded and stored.
     if (NT) NT->FinalTime = core::TimeText(t);
+    // The race clock stays on screen behind the result and must agree with it.
+    if (NT && NT->TimerText) NT->TimerText->text = NT->FinalTime;
     if (CurrentTime) CurrentTime->text = core::TimeText(t);
     StartCoroutine(MedalsAnimations());
 

@@ -96,6 +96,8 @@ TEST(RaceFinish, YourTimeIsTheGradedTimeWhenTheClockTextLags) {
     EXPECT_EQ(f.Text("CurrentTime00"), core::TimeText(49.66f));
     EXPECT_EQ(f.Text("CurrentTime00"), f.Text("BestTime00"));
     EXPECT_EQ(f.clock->FinalTime, core::TimeText(49.66f));
+    f.Run(0.5f, 0.1f);  // the clock behind the result agrees with it
+    EXPECT_EQ(f.clockLabel->text, core::TimeText(49.66f));
 }
 
 TEST(RaceFinish, GhostIsNotSavedWhileGhostRecordingIsOff) {
