@@ -233,6 +233,24 @@ TEST_F(MainMenuScene, LongNumbersKeepClearOfTheirNeighbours) {
             << pair;
 }
 
+// The medal a race wears on the map stays off the gold tag of its mission.
+TEST_F(MainMenuScene, AWonMedalKeepsClearOfTheRacesMissionTag) {
+    core::keys::SetRecordMedal(0, 2, store);
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+    Frame();
+    map = world.Find("_Scripts")->GetComponent<game::MapNavigation>();
+    Click("StartButton");
+    ShowWorld("TabForest");
+    ui.Layout();
+    eng::GameObject* medal = world.Find("LevelButton0")->FindChild("Medal");
+    ASSERT_NE(medal, nullptr);
+    ASSERT_TRUE(medal->activeInHierarchy());
+    const eng::Rect badge = medal->GetComponent<eng::UIRect>()->screenRect();
+    const eng::Rect tag = world.Find("MissionButton10")->GetComponent<eng::UIRect>()->screenRect();
+    EXPECT_FALSE(badge.Overlaps(tag));
+}
+
 // The Forest long level shares its number with the first Forest race: choosing
 // it must not list that race's finishes under its distance record.
 TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
@@ -285,6 +303,14 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         ShowWorld("TabCliff");
         ui.Layout();
         reachable("LevelButton7");
+        // The tags of the first Cliff race sit either side of it, near the
+        // world's left end: both stay whole inside the map's view.
+        for (const char* tag : {"MissionButton32", "MissionButton30"}) {
+            const eng::Rect view = world.Find("MapScroll")->GetComponent<eng::UIRect>()->screenRect();
+            const eng::Rect r = world.Find(tag)->GetComponent<eng::UIRect>()->screenRect();
+            EXPECT_GE(r.x, view.x) << tag;
+            EXPECT_LE(r.x + r.w, view.x + view.w) << tag;
+        }
         ShowWorld("TabCave");
         ui.Layout();
         covered();
