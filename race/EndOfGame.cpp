@@ -317,6 +317,7 @@ void EndOfGame::CupLevelFinish() {
 
     // A finished run may set the level's record; no ghost and no medal in a cup.
     const float t = NT ? NT->timer : 0.0f;
+    if (NT && NT->TimerText && !PlayerNotFinished) NT->TimerText->text = core::TimeText(t);
     if (!PlayerNotFinished && RaceRules::IsNewRecord(core::keys::RecordTime(levelNum, prefs), t)) {
         core::keys::SetRecordTime(levelNum, t, prefs);
         NewRecord = true;

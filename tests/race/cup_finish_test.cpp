@@ -5,6 +5,7 @@
 
 #include "RaceFixture.h"
 #include "core/SaveKeys.h"
+#include "core/TextFormat.h"
 #include "platform/World.h"
 #include "progression/CupManager.h"
 #include "race/DeadTriggerCar.h"
@@ -71,6 +72,8 @@ TEST(CupFinish, TheLastRacePaysByPlaceAndLeavesWithoutAsking) {
     cup.PLayerScore = 1;
     f.clock->timer = 58.0f;  // second this race: 2 points, 3 in all
     f.finish->CupLevelFinish();
+    f.Run(0.5f, 0.1f);
+    EXPECT_EQ(f.clockLabel->text, core::TimeText(58.0f)) << "the clock behind the standings shows the scored time";
     EXPECT_EQ(cup.PLayerScore, 3);
     EXPECT_EQ(f.finish->PlayerPlace, 3);
     EXPECT_EQ(f.finish->CupReward, 250);
