@@ -13,6 +13,7 @@
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "progression/CupManager.h"
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
 
@@ -47,11 +48,15 @@ void PersonalBestsPanel::Watch() {
 void PersonalBestsPanel::Update() {
     // A level counts as chosen while the race button is live; the carrier says which.
     // A long level shares its number with a race of the map, but has a distance
-    // record instead of finishes and no record run to watch.
+    // record instead of finishes and no record run to watch; a cup names its
+    // first race there, and its panel holds the cup's description instead.
     const MissionsManager* carrier = MissionsManager::Find();
     const MapNavigation* map = gameObject().world().FindObjectOfType<MapNavigation>(true);
     const bool longLevel = map && map->LevelID == MapNavigation::kLongLevelId;
-    const int level = carrier && RaceButton && RaceButton->interactable && !longLevel ? carrier->CurrentLevel : -1;
+    const CupManager* cup = CupManager::Find();
+    const bool cupChosen = cup && cup->CupOn;
+    const int level =
+        carrier && RaceButton && RaceButton->interactable && !longLevel && !cupChosen ? carrier->CurrentLevel : -1;
     if (level != shown_) ShowLevel(level);
 }
 

@@ -251,8 +251,8 @@ TEST_F(MainMenuScene, AWonMedalKeepsClearOfTheRacesMissionTag) {
     EXPECT_FALSE(badge.Overlaps(tag));
 }
 
-// The Forest long level shares its number with the first Forest race: choosing
-// it must not list that race's finishes under its distance record.
+// The Forest long level and the Forest cup share their number with the first
+// Forest race: choosing either must not list that race's finishes.
 TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
     core::PersonalBests::Record(0, {54.84f, "2026-12-24", 0}, store);
     auto bestTimes = [&] { return world.Find("BestTimes")->GetComponent<eng::Text>()->text; };
@@ -262,6 +262,13 @@ TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
     Frame();
     EXPECT_NE(bestTimes(), "");
     Click("LongLevelButton0");
+    Frame();
+    EXPECT_EQ(bestTimes(), "");
+    // Nor does a cup, which starts on that race, list its finishes over the cup's terms.
+    Click("LevelButton0");
+    Frame();
+    EXPECT_NE(bestTimes(), "");
+    Click("CupButton0");
     Frame();
     EXPECT_EQ(bestTimes(), "");
 }
