@@ -9,6 +9,13 @@
 #
 # RENDERER is SDL's render driver (opengl or software). Needs Xvfb on $DISPLAY
 # (for example `Xvfb :99 -screen 0 2560x1440x24 +extension GLX &` and DISPLAY=:99).
+#
+# Both builds must draw as fast as they can. A build with --benchmark runs
+# through it: an ordinary window there keeps the frame cap (30 fps by default),
+# and a capped build spends its frames differently from an uncapped one (each
+# frame carries several times the game time, the driver's threads sleep between
+# frames, and 1200 frames cover a longer stretch of the level), so its CPU per
+# frame would not compare with a build that has no cap.
 set -euo pipefail
 base=$1 new=$2 driver=${3:-opengl} size=${4:-1280x720} scene=${5:-Forest1} runs=${6:-5}
 short=${SHORT_FRAMES:-300} long=${LONG_FRAMES:-1200}
@@ -21,11 +28,12 @@ gcc -O2 -shared -fPIC $(pkg-config --cflags sdl2) "$here/sdl_count.c" -o "$work/
 run() {
     local bin=$1 frames=$2 out=$3
     rm -rf "$work/profile"
+    local how=(--scene "$scene" --exec "autopilot on; frames $frames; quit")
+    if "$bin" --help 2>/dev/null | grep -q -- --benchmark; then how=(--benchmark "$scene" --frames "$frames"); fi
     SDL_RENDER_DRIVER=$driver SDL_RENDER_VSYNC=0 ALSOFT_DRIVERS=null \
         /usr/bin/time -f "%U %S %M" -o "$work/time.txt" \
         env LD_PRELOAD="$work/sdl_count.so" SDL_COUNT_OUT="$work/counts.txt" \
-        "$bin" --profile "$work/profile" --seed 1 --size "$size" --scene "$scene" \
-        --exec "autopilot on; frames $frames; quit" >/dev/null 2>&1
+        "$bin" --profile "$work/profile" --seed 1 --size "$size" "${how[@]}" >/dev/null 2>&1
     read -r u s m <"$work/time.txt"
     local p g c f l t
     p=$(awk '$1=="presents"{print $2}' "$work/counts.txt")

@@ -51,6 +51,11 @@ bool RenderDevice::Open(const RenderDeviceConfig& config, std::string* error) {
             return false;
         }
     } else {
+        // SDL's 2D drawing never tests depth or stencil. Without those buffers
+        // the window costs less memory, and a software GL driver can drop what
+        // an opaque triangle covers in a whole tile instead of shading it.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
