@@ -55,6 +55,12 @@ public:
     void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.0f);
     // A null texture draws the tint as a plain rectangle (an image without a picture).
     void DrawImage(const Texture* texture, const Rect& r, Color tint = Color::White(), const ImageOptions& options = {});
+    // Only the part of an unturned image that falls inside `box` (output pixels),
+    // each pixel there exactly as the whole image would draw it: what is known
+    // to be covered, or left clear by the picture, need not be painted.
+    // Accelerated renderers only (see IsAccelerated).
+    void DrawImagePart(const Texture* texture, const Rect& r, Color tint, const Rect& uv, const Rect& box);
+    bool IsAccelerated() const;
     // Shows `amount` (0..1) of the image.
     void DrawImageFilled(const Texture* texture, const Rect& r, Color tint, FillMethod method, FillOrigin origin,
                          float amount, bool clockwise = true);
