@@ -185,12 +185,49 @@ Mesh Mesh::ProfileFill(std::span<const Vec2> profile, float bottom, float z, Col
     }
     float w = std::max(maxX - minX, 1e-6f), h = std::max(maxY - bottom, 1e-6f);
     auto uv = [&](Vec2 p) { return Vec2{(p.x - minX) / w, 1.0f - (p.y - bottom) / h}; };
-    for (std::size_t i = 1; i < profile.size(); ++i) {
-        Vec2 a = profile[i - 1], b = profile[i];
-        if (b.x < a.x) std::swap(a, b);  // keep the winding whichever way the line runs
-        Vec2 ab{a.x, bottom}, bb{b.x, bottom};
-        m.AddQuad({{ab, z}, bottomColor, uv(ab)}, {{a, z}, top, uv(a)}, {{b, z}, top, uv(b)},
-                  {{bb, z}, bottomColor, uv(bb)});
+    // The colour a column down from surface point p has at height y.
+    auto colourAt = [&](Vec2 p, float y) {
+        const float depth = p.y - bottom;
+        return depth > 1e-6f ? Lerp(top, bottomColor, std::clamp((p.y - y) / depth, 0.0f, 1.0f)) : top;
+    };
+    // Columns reach down only to the lowest point of their run, and one quad
+    // fills the run below. Long slivers down to the bottom would cost a
+    // software rasteriser much of their area twice: every block along a
+    // sliver's edges is shaded once for each triangle that touches it.
+    constexpr std::size_t kRun = 8;
+    for (std::size_t first = 1; first < profile.size(); first += kRun) {
+        const std::size_t end = std::min(first + kRun, profile.size());
+        float low = profile[first - 1].y, runMinX = profile[first - 1].x, runMaxX = runMinX;
+        for (std::size_t i = first; i < end; ++i) {
+            low = std::min(low, profile[i].y);
+            runMinX = std::min(runMinX, profile[i].x);
+            runMaxX = std::max(runMaxX, profile[i].x);
+        }
+        low = std::max(low, bottom);
+        if (low > bottom && runMaxX > runMinX) {
+            // Consecutive columns share their sides, so together they span the run's
+            // whole width: the quad below fills exactly what they would have. It comes first, so that
+            // chunks cut from the mesh hold one run each.
+            auto endAt = [&](float x) {
+                for (std::size_t i = first - 1; i < end; ++i)
+                    if (profile[i].x == x) return profile[i];
+                return profile[first - 1];
+            };
+            const Vec2 l0{runMinX, bottom}, l1{runMinX, low}, r1{runMaxX, low}, r0{runMaxX, bottom};
+            m.AddQuad({{l0, z}, bottomColor, uv(l0)}, {{l1, z}, colourAt(endAt(runMinX), low), uv(l1)},
+                      {{r1, z}, colourAt(endAt(runMaxX), low), uv(r1)}, {{r0, z}, bottomColor, uv(r0)});
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            Vec2 a = profile[i - 1], b = profile[i];
+            if (b.x < a.x) std::swap(a, b);  // keep the winding whichever way the line runs
+            if ((a.y <= low && b.y <= low) || b.x <= a.x) continue;
+            const Vec2 ab{a.x, low}, bb{b.x, low};
+            const Vertex va{{a, z}, top, uv(a)}, vb{{b, z}, top, uv(b)};
+            const Vertex vab{{ab, z}, colourAt(a, low), uv(ab)}, vbb{{bb, z}, colourAt(b, low), uv(bb)};
+            // A corner on the run's lowest point leaves a triangle.
+            if (a.y > low) m.AddTriangle(vab, va, vb);
+            if (b.y > low) m.AddTriangle(vab, vb, vbb);
+        }
     }
     return m;
 }

@@ -64,7 +64,7 @@ void MeshRenderer::BuildChunks() {
     // Track meshes are built along the track, so neighbouring triangles lie
     // together: cut the triangle list into runs that stay short in space.
     constexpr std::size_t kMaxTriangles = 64, kMinTriangles = 8;
-    constexpr float kMaxSpan = 12.0f;  // metres along x or y
+    constexpr float kMaxSpan = 8.0f;  // metres along x or y
     std::vector<std::uint32_t> remap(mesh_.vertices.size(), UINT32_MAX);  // whole mesh -> current chunk
     std::vector<std::uint32_t> used;  // vertices of the whole mesh in the current chunk
     Chunk chunk;

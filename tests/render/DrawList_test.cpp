@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "RenderFixture.h"
@@ -271,6 +273,68 @@ TEST(MeshBuilders, BandSplitsWhereTheTextureRepeats) {
     EXPECT_NEAR(covered, 5.0f, 1e-3f);
     const Vec2 one[] = {{0, 0}};
     EXPECT_TRUE(Mesh::Band(one, -1, 1, Color::White(), Color::White()).Empty());
+}
+
+TEST(MeshBuilders, ProfileFillCoversWhatLiesUnderTheLineOnce) {
+    // Sample points strictly between the line and the bottom must lie in exactly
+    // one triangle, points above it in none, whatever the runs cut the fill into.
+    struct Case {
+        const char* what;
+        std::vector<Vec2> line;
+    };
+    std::vector<Vec2> long_;
+    for (int i = 0; i <= 40; ++i) long_.push_back({float(i) * 0.5f, 2.0f + std::sin(float(i) * 0.7f)});
+    const Case cases[] = {
+        {"rolling, several runs", long_},
+        {"a step straight up", {{0, 1}, {1, 1}, {1, 3}, {2, 3}, {3, 2}}},
+        {"drawn right to left", {{4, 1}, {3, 2.5f}, {2, 0.5f}, {0, 1.5f}}},
+        {"touching the bottom", {{0, 1}, {1, -2}, {2, 1}}},
+    };
+    const float bottom = -2.0f;
+    for (const Case& c : cases) {
+        const Mesh m = Mesh::ProfileFill(c.line, bottom, 0.0f, Color::White(), Color::Black());
+        auto surface = [&](float x) {
+            for (std::size_t i = 1; i < c.line.size(); ++i) {
+                Vec2 a = c.line[i - 1], b = c.line[i];
+                if (b.x < a.x) std::swap(a, b);
+                if (x > a.x && x < b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+            }
+            return bottom;
+        };
+        auto inside = [](Vec2 p, Vec3 a, Vec3 b, Vec3 c) {
+            auto side = [&](Vec3 u, Vec3 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+            float d0 = side(a, b), d1 = side(b, c), d2 = side(c, a);
+            return (d0 > 0 && d1 > 0 && d2 > 0) || (d0 < 0 && d1 < 0 && d2 < 0);
+        };
+        float minX = c.line[0].x, maxX = minX;
+        for (Vec2 p : c.line) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        for (float x = minX + 0.013f; x < maxX; x += 0.097f)
+            for (float y = bottom + 0.011f; y < 4.0f; y += 0.089f) {
+                const float top = surface(x);
+                if (std::fabs(y - top) < 0.01f) continue;
+                int hits = 0;
+                for (std::size_t t = 0; t < m.TriangleCount(); ++t)
+                    hits += inside({x, y}, m.vertices[m.indices[t * 3]].position, m.vertices[m.indices[t * 3 + 1]].position,
+                                   m.vertices[m.indices[t * 3 + 2]].position);
+                ASSERT_EQ(hits, y < top ? 1 : 0) << c.what << " at " << x << ", " << y;
+            }
+        // The line keeps the top colour and the bottom the bottom colour (where a
+        // step puts two line points above each other, a corner is both).
+        for (const Vertex& v : m.vertices) {
+            const bool onLine = std::any_of(c.line.begin(), c.line.end(), [&](Vec2 q) {
+                return q.x == v.position.x && q.y == v.position.y;
+            });
+            if (v.position.y == bottom && !onLine) {
+                EXPECT_EQ(v.color, Color::Black()) << c.what;
+            }
+            for (Vec2 p : c.line) {
+                const bool step = std::count_if(c.line.begin(), c.line.end(), [&](Vec2 q) { return q.x == p.x; }) > 1;
+                if (!step && v.position.x == p.x && v.position.y == p.y && p.y > bottom) {
+                    EXPECT_EQ(v.color, Color::White()) << c.what;
+                }
+            }
+        }
+    }
 }
 
 TEST(Material, NamedPropertiesAndDefaults) {
