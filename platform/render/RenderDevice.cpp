@@ -66,6 +66,12 @@ bool RenderDevice::Open(const RenderDeviceConfig& config, std::string* error) {
             Close();
             return false;
         }
+        // Where SDL draws in software, the finished picture goes to the window
+        // as it is. SDL would otherwise present it through a GL texture: an
+        // upload and a whole-window draw every frame, and with a software GL
+        // driver that driver's threads and code in memory as well. A choice
+        // made in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
         // SDL_RENDER_DRIVER=software is honoured whatever the flags ask for.
