@@ -64,9 +64,15 @@ PixelShape Place(const Rect& r, float radius, float s) {
 // the one the filtering reaches and half a pixel, with room to spare.
 float EdgeReach(float rad) { return 2.0f * rad / float(UiSkin::kRoundRadius) + 1.0f; }
 
+// Cuts fall on this grid of output pixels: the blocks a software GL driver
+// shades whole, so a cut leaves no block shaded for two pieces.
+constexpr float kGrid = 4.0f;
+float Down(float v) { return std::floor(v / kGrid) * kGrid; }
+float Up(float v) { return std::ceil(v / kGrid) * kGrid; }
+
 // Rows per band: every row of a band gets the same spans, so a band is as
 // tall as the curve allows without giving away much.
-float BandRows(float rad) { return std::max(4.0f, std::round(rad / 6.0f)); }
+float BandRows(float rad) { return std::max(kGrid, Down(rad / 6.0f)); }
 
 // The nine pieces in bands of rows, each band only over the columns where the
 // shape may paint and outside the span `skip` holds for its rows.
@@ -82,7 +88,9 @@ void DrawTrimmed(UiRenderer& ui, const Texture* round, const PixelShape& shape, 
         const float h = ey[j + 1] - ey[j];
         if (h <= 0.0f) continue;
         int n = 0;
-        for (float y = ey[j]; y < ey[j + 1] && n + 2 < int(edges.size()); y += band) edges[std::size_t(n++)] = y;
+        edges[std::size_t(n++)] = ey[j];
+        for (float y = std::floor(ey[j] / band) * band + band; y < ey[j + 1] && n + 2 < int(edges.size()); y += band)
+            edges[std::size_t(n++)] = y;
         if (skip)
             for (int b = 0; b < skip->count; ++b)
                 for (float y : {skip->bands[std::size_t(b)].y0, skip->bands[std::size_t(b)].y1})
@@ -94,8 +102,8 @@ void DrawTrimmed(UiRenderer& ui, const Texture* round, const PixelShape& shape, 
             const float ya = edges[std::size_t(e)], yb = edges[std::size_t(e + 1)];
             float kl = 0, kr = 0;
             if (!reach.Widest(ya, yb, kl, kr)) continue;
-            kl = std::floor(kl);
-            kr = std::ceil(kr);
+            kl = Down(kl);
+            kr = Up(kr);
             float spans[2][2] = {{kl, kr}, {0, 0}};
             int count = 1;
             if (const PixelBands::Band* hole = skip ? skip->Find(ya, yb) : nullptr;
@@ -190,14 +198,14 @@ PixelBands UiSkin::Inside(const UiRenderer& ui, const Rect& r, float radius, flo
     const PixelShape placed = Place(r, radius, s);
     const PixelShape in = placed.Offset(-(inset + EdgeReach(placed.rad)));
     if (in.x3 <= in.x0 || in.y3 <= in.y0) return out;
-    const float top = std::ceil(in.y0), bottom = std::floor(in.y3);
-    const float rows = std::max(BandRows(placed.rad), std::ceil((bottom - top) / float(PixelBands::kMax)));
+    const float top = Up(in.y0), bottom = Down(in.y3);
+    const float rows = std::max(BandRows(placed.rad), Up((bottom - top) / float(PixelBands::kMax)));
     for (float ya = top; ya < bottom && out.count < PixelBands::kMax; ya += rows) {
         const float yb = std::min(ya + rows, bottom);
         float l = 0, rr = 0;
         if (!in.Narrowest(ya, yb, l, rr)) continue;
-        l = std::ceil(l);
-        rr = std::floor(rr);
+        l = Up(l);
+        rr = Down(rr);
         if (rr > l) out.bands[std::size_t(out.count++)] = {ya, yb, l, rr};
     }
     return out;
