@@ -9,14 +9,25 @@ namespace eng {
 
 void SplinePath::Awake() { Rebuild(); }
 
+int SplinePath::SegmentCount() const {
+    if (points.size() < 2) return 0;
+    return int(IsLoop() ? points.size() : points.size() - 1);
+}
+
 Vec3 SplinePath::OnSpan(size_t span, float t) const {
-    // Catmull-Rom through points[span] and points[span + 1]; the end points
-    // stand in for the missing neighbours.
-    const size_t last = points.size() - 1;
-    const Vec3& p0 = points[span == 0 ? 0 : span - 1];
-    const Vec3& p1 = points[span];
-    const Vec3& p2 = points[std::min(span + 1, last)];
-    const Vec3& p3 = points[std::min(span + 2, last)];
+    // Catmull-Rom through points[span] and points[span + 1]; on an open path
+    // the end points stand in for the missing neighbours, a loop wraps round.
+    const size_t n = points.size(), last = n - 1;
+    const bool loop = IsLoop();
+    auto at = [&](std::ptrdiff_t i) -> const Vec3& {
+        if (loop) return points[size_t((i % std::ptrdiff_t(n) + std::ptrdiff_t(n)) % std::ptrdiff_t(n))];
+        return points[size_t(std::clamp<std::ptrdiff_t>(i, 0, std::ptrdiff_t(last)))];
+    };
+    const auto s = std::ptrdiff_t(span);
+    const Vec3& p0 = at(s - 1);
+    const Vec3& p1 = at(s);
+    const Vec3& p2 = at(s + 1);
+    const Vec3& p3 = at(s + 2);
     const float t2 = t * t;
     const float t3 = t2 * t;
     return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
@@ -27,16 +38,31 @@ Vec3 SplinePath::OnSpan(size_t span, float t) const {
 void SplinePath::Rebuild() {
     samples_.clear();
     lengths_.clear();
-    if (points.empty()) return;
-    const int steps = std::max(1, samplesPerSpan);
-    samples_.push_back(points.front());
-    lengths_.push_back(0.0f);
-    for (size_t span = 0; span + 1 < points.size(); ++span)
-        for (int i = 1; i <= steps; ++i) {
-            const Vec3 p = OnSpan(span, float(i) / float(steps));
-            lengths_.push_back(lengths_.back() + (p - samples_.back()).Length());
-            samples_.push_back(p);
-        }
+    if (!points.empty()) {
+        const int steps = std::max(1, samplesPerSpan);
+        samples_.push_back(points.front());
+        lengths_.push_back(0.0f);
+        const auto spans = size_t(SegmentCount());
+        for (size_t span = 0; span < spans; ++span)
+            for (int i = 1; i <= steps; ++i) {
+                const Vec3 p = OnSpan(span, float(i) / float(steps));
+                lengths_.push_back(lengths_.back() + (p - samples_.back()).Length());
+                samples_.push_back(p);
+            }
+    }
+    // A listener may remove itself (or add another) while it is told: walk a copy.
+    if (listeners_.empty()) return;
+    const auto told = listeners_;
+    for (const auto& [owner, listener] : told) listener();
+}
+
+void SplinePath::AddRefreshListener(const void* owner, std::function<void()> listener) {
+    RemoveRefreshListener(owner);  // enabled twice is still told once
+    listeners_.emplace_back(owner, std::move(listener));
+}
+
+void SplinePath::RemoveRefreshListener(const void* owner) {
+    std::erase_if(listeners_, [owner](const auto& l) { return l.first == owner; });
 }
 
 float SplinePath::Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
@@ -60,5 +86,6 @@ using eng::SplinePath;
 CREST_COMPONENT(SplinePath) {
     t.Field("points", &SplinePath::points);
     t.Field("samplesPerSpan", &SplinePath::samplesPerSpan);
+    t.Field("closed", &SplinePath::closed);
     t.Op("Rebuild", &SplinePath::Rebuild);
 }

@@ -54,8 +54,15 @@ void DrawList::SetHidden(const HiddenRows* rows) {
 
 void DrawList::Add(const Mesh& mesh, const Mat4& model, const Material& material, int layer,
                    const DrawOptions& options) {
+    if (!material.MainTextureRepeats()) {
+        Add(mesh.vertices, mesh.indices, model, material.MainTexture(), material.Tint(), material.cullBackFaces,
+            layer, options);
+        return;
+    }
+    DrawOptions repeat = options;
+    repeat.repeatOffset = material.MainTextureWrappedOffset();
     Add(mesh.vertices, mesh.indices, model, material.MainTexture(), material.Tint(), material.cullBackFaces, layer,
-        options);
+        repeat);
 }
 
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& model,
@@ -70,7 +77,10 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
         positions_.push_back(p);
         Color c = v.color * tint;
         colors_.push_back({c.r, c.g, c.b, c.a});
-        uvs_.push_back({v.uv.x, v.uv.y});
+        if (options.repeatOffset)
+            uvs_.push_back({(v.uv.x + options.repeatOffset->x) * 0.5f, (v.uv.y + options.repeatOffset->y) * 0.5f});
+        else
+            uvs_.push_back({v.uv.x, v.uv.y});
     }
     Item item;
     item.texture = texture ? texture->Handle() : nullptr;

@@ -31,6 +31,9 @@ struct DrawOptions {
     // sortAsOne). Parts of one object that share it draw in the order they were
     // added: a car's body, then its wheels.
     std::optional<Vec3> sortPoint;
+    // A repeating picture (see Material): uv becomes (uv + offset) / 2, the
+    // offset already wrapped into [0, 1).
+    std::optional<Vec2> repeatOffset;
 };
 
 // What the last Prepare/Draw did.

@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <cmath>
+
 namespace eng {
 
 Material::Material(Color mainColor, std::shared_ptr<Texture> mainTexture) {
@@ -54,14 +56,38 @@ int Material::GetInt(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-    if (name == MainTextureName) mainTexture_ = texture;
+    if (IsMainTextureName(name)) {
+        name = MainTextureName;
+        mainTexture_ = texture;
+    }
     FindOrAdd(name, Kind::Texture).texture = std::move(texture);
 }
 
 const std::shared_ptr<Texture>& Material::GetTexture(std::string_view name) const {
     static const std::shared_ptr<Texture> none;
-    const Property* p = Find(name);
+    const Property* p = Find(IsMainTextureName(name) ? MainTextureName : name);
     return p && p->kind == Kind::Texture ? p->texture : none;
+}
+
+void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) return;  // a broken offset keeps the last good one
+    const bool main = IsMainTextureName(name);
+    if (main) name = MainTextureName;
+    Property* p = nullptr;
+    for (Property& q : properties_)
+        if (q.name == name) p = &q;
+    if (!p) p = &FindOrAdd(name, Kind::Texture);  // the picture may come later
+    p->offset = offset;
+    if (!main) return;
+    // Wrapped here, once, so that a long-running scroll keeps its precision in
+    // the drawing; floor works for negative offsets too.
+    mainOffset_ = {offset.x - std::floor(offset.x), offset.y - std::floor(offset.y)};
+    mainRepeats_ = true;
+}
+
+Vec2 Material::GetTextureOffset(std::string_view name) const {
+    const Property* p = Find(IsMainTextureName(name) ? MainTextureName : name);
+    return p ? p->offset : Vec2{};
 }
 
 void Material::RefreshTint() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vec.h"
 #include "platform/render/Texture.h"
 
 namespace eng {
@@ -15,6 +16,13 @@ namespace eng {
 // "_Color" (tints vertex colours), "_MainTex" (the picture) and "_DarkValue"
 // (brightness factor, 1 when absent); other properties are for the components
 // that read them. A material is a value: copy it for a private instance.
+//
+// The main picture also answers to "_Main" and "_Texture", the names the
+// game's materials give it. Giving the main picture an offset makes it repeat:
+// SDL draws textures clamped, so a repeating texture holds its picture twice
+// over in each direction (2 x 2 tiles), uv 0..1 of the mesh maps one tile, and
+// the offset, wrapped into one tile, slides the window over the four - water,
+// waterfalls and clouds scroll without any texture upload.
 class Material {
 public:
     static constexpr std::string_view MainColorName = "_Color";
@@ -35,6 +43,16 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
     bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }
+    // Offset of a texture in uv (tiles); 0, 0 when unset.
+    void SetTextureOffset(std::string_view name, Vec2 offset);
+    Vec2 GetTextureOffset(std::string_view name) const;
+    // Whether the main picture repeats (an offset was given), and its offset
+    // wrapped into [0, 1).
+    bool MainTextureRepeats() const { return mainRepeats_; }
+    Vec2 MainTextureWrappedOffset() const { return mainOffset_; }
+    static bool IsMainTextureName(std::string_view name) {
+        return name == MainTextureName || name == "_Main" || name == "_Texture";
+    }
 
     Color MainColor() const { return mainColor_; }
     void SetMainColor(Color c) { SetColor(MainColorName, c); }
@@ -56,6 +74,7 @@ private:
         Color color;
         float value = 0.0f;
         std::shared_ptr<Texture> texture;
+        Vec2 offset;
     };
     const Property* Find(std::string_view name) const;
     Property& FindOrAdd(std::string_view name, Kind kind);
@@ -65,6 +84,8 @@ private:
     Color mainColor_ = Color::White();
     std::shared_ptr<Texture> mainTexture_;
     Color tint_ = Color::White();
+    Vec2 mainOffset_;
+    bool mainRepeats_ = false;
 };
 
 } // namespace eng
