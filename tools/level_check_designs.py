@@ -30,6 +30,8 @@ import re
 import subprocess
 import sys
 
+from level_decor import decor
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 START = (-10.0, 0.0)  # where the first piece begins
 SPAWN_X = 0.0
@@ -603,6 +605,7 @@ def build(name, L):
     objs.extend(crowds(line, [START_LINE_X + 30] + jumps + [fx - 25]))
     objs.extend(water(L, line))
     objs.extend(ambience(name, line))
+    objs.extend(decor(name, L, line, fx, water_level, ROAD_NEAR - 0.02))  # props off the road (tools/level_decor.py)
     with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
         f.write(compact({"objects": objs}) + "\n")
     return line, fx, placed

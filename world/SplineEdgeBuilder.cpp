@@ -1,6 +1,7 @@
 #include "world/SplineEdgeBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -62,9 +63,17 @@ void SplineEdgeBuilder::BuildGround(const std::vector<eng::Vec2>& points, bool l
     if (loop) {
         outline.pop_back();  // the loop's end is its start again
     } else {
-        // A slab under the line: down by the thickness and back to the start.
-        for (auto it = points.rbegin(); it != points.rend(); ++it)
-            outline.push_back({it->x, it->y - std::max(0.05f, GroundThickness)});
+        // A band of even thickness on the right of the line's direction (under
+        // a line drawn left to right), so that an arch keeps its legs.
+        const float thick = std::max(0.05f, GroundThickness);
+        const size_t n = points.size();
+        for (size_t k = n; k-- > 0;) {
+            const eng::Vec2 a = points[k == 0 ? 0 : k - 1], b = points[std::min(k + 1, n - 1)];
+            eng::Vec2 t{b.x - a.x, b.y - a.y};
+            const float len = std::sqrt(t.x * t.x + t.y * t.y);
+            const eng::Vec2 normal = len > 1e-6f ? eng::Vec2{t.y / len, -t.x / len} : eng::Vec2{0.0f, -1.0f};
+            outline.push_back({points[k].x + normal.x * thick, points[k].y + normal.y * thick});
+        }
     }
     if (outline.size() < 3) return;
     ground_->SetMesh(eng::shapes::Extrude(outline, GroundDepth, GroundColor, GroundColor2));

@@ -17,8 +17,9 @@ namespace game {
 // `PointsCount` points sampled evenly along the whole spline (start to end, a
 // loop closing on its start), and, when `GroundDepth` is above 0 and the object
 // has a mesh renderer, the same outline becomes solid ground - a loop filled,
-// an open line as a slab `GroundThickness` deep under it (an arch, a ledge).
-// It follows the spline whenever the spline is rebuilt.
+// an open line as a band `GroundThickness` thick under it (an arch, a ledge).
+// Either part may be left out: without an edge collider it dresses the scenery
+// only. It follows the spline whenever the spline is rebuilt.
 class SplineEdgeBuilder : public eng::Component {
 public:
     int PointsCount = 20;
@@ -26,7 +27,7 @@ public:
     eng::SplinePath* spline = nullptr;
 
     float GroundDepth = 0.0f;      // metres along z; 0 builds no mesh
-    float GroundThickness = 1.0f;  // of the slab under an open line
+    float GroundThickness = 1.0f;  // of the band under an open line
     eng::Color GroundColor = eng::Color(120, 112, 100);
     eng::Color GroundColor2 = eng::Color(84, 78, 70);  // at the foot
 

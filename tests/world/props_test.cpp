@@ -83,11 +83,16 @@ TEST(SplineEdgeBuilder, OpenLineRunsFromTheStartToTheEndWithinItsBounds) {
         longest = std::max(longest, Dist(pts[i], pts[i - 1]));
     }
     EXPECT_LT(longest - shortest, 0.15f * longest);
-    // The slab under the arch goes down by its thickness.
+    // The band under the arch is its thickness deep across the line: under
+    // the crown straight down, at the legs inwards, so it stays under the arch.
     eng::Vec3 mn, mx;
     b.builder->gameObject().GetComponent<eng::MeshRenderer>()->mesh().Bounds(mn, mx);
-    EXPECT_NEAR(mn.y, -b.builder->GroundThickness, 0.01f);
-    EXPECT_NEAR(mx.x - mn.x, 40.0f, 0.01f);
+    const float thick = b.builder->GroundThickness;
+    EXPECT_LT(mn.y, -0.5f * thick);
+    EXPECT_GE(mn.y, -thick - 0.01f);
+    EXPECT_NEAR(mn.x, 0.0f, 0.01f);
+    EXPECT_NEAR(mx.x, 40.0f, 0.01f);
+    EXPECT_NEAR(mx.y, 8.0f, 0.6f);
     EXPECT_NEAR(mx.z - mn.z, 2.0f, 0.01f);
 }
 
