@@ -2,6 +2,7 @@
 // maps one tile and the wrapped offset slides over the four.
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "RenderFixture.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/DrawList.h"
@@ -47,4 +48,30 @@ TEST_F(RepeatingTextureTest, OffsetSlidesThePictureAndWraps) {
         EXPECT_TRUE(Near(l, c.atLeft, 12)) << c.offset << ": " << int(l.r) << " " << int(l.g) << " " << int(l.b);
         EXPECT_TRUE(Near(r, c.atRight, 12)) << c.offset << ": " << int(r.r) << " " << int(r.g) << " " << int(r.b);
     }
+}
+
+TEST_F(RepeatingTextureTest, ScrollingEveryFrameAllocatesNothingOnceWarm) {
+    auto texture = Texture::FromImage(device, Image(4, 4, kBlue));
+    ASSERT_TRUE(texture);
+    Material water(Color::White(), texture);
+    Mesh strip;
+    for (int k = 0; k < 8; ++k) strip.Append(Mesh::Quad({1, 1}, Color::White()), Mat4::Translate({float(k) - 4, 0, 0}));
+    CameraView cam;
+    cam.SetViewport(float(width), float(height));
+    DrawList list;
+    float t = 0.0f;
+    auto frame = [&] {
+        t += 1.0f / 60.0f;
+        // As the water and waterfall props do: a new offset on every frame, under its other names too.
+        water.SetTextureOffset("_Texture", {0.0f, 0.45f * t});
+        water.SetTextureOffset("_MainTex", {0.00025f * t, 0.45f * t});
+        list.Clear();
+        list.Add(strip, Mat4::Translate({0, 0, 6}), water);
+        list.Prepare(cam);
+    };
+    frame();
+    frame();
+    alloc_counter::Start();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(alloc_counter::Stop(), 0);
 }
