@@ -17,6 +17,7 @@ What goes where, by world:
   them); beside the sandstone tracks, arches of the same kind as scenery only;
 - water (every wet pit): ripples sliding over the surface;
 - Cliff and Forest pits: a waterfall down the landing wall;
+- Cliff and Winter: a band of mist drifting along the far hills;
 - every level: a signpost near the start showing one of three looks, chosen by
   the level's seed; a wind wheel on the hills where the world has wind; bunting
   over the finish that is raised as the car comes into the last stretch.
@@ -33,6 +34,7 @@ ROCK = {  # lit face, foot
 ARCHES = ("Canyon", "Desert")  # sandstone
 WINDY = ("Forest", "Desert", "Winter", "Port", "Cliff")
 FALLS = ("Cliff", "Forest")
+MISTY = ("Cliff", "Winter")
 
 
 def r2(v):
@@ -139,6 +141,17 @@ def waterfall(i, gap, level):
                 {"type": "WaterFall", "fields": {"speed": -0.45}}]}
 
 
+def mist(finish_x, y):
+    """A band of cloud drifting along the far hills, over the whole level."""
+    return {"name": "Mist", "position": [0, r2(y), 140],
+            "components": [
+                {"type": "MeshRenderer", "fields": {
+                    "sortingLayer": -95,
+                    "material": {"_MainTex": "art/scroll/Clouds", "_Color": [255, 255, 255, 170], "cull": False},
+                    "shapes": tiles(-120, finish_x + 160, 0, 14, 48)}},
+                {"type": "OffsetTexture", "fields": {"xxx": 0.3}}]}
+
+
 def board(name, colour, shapes):
     return {"name": name, "components": [{"type": "MeshRenderer", "fields": {
         "sortingLayer": -20, "sortAsOne": True,
@@ -227,5 +240,7 @@ def decor(name, L, line, finish_x, water_level, water_z):
     if world in WINDY:
         wx = 70.0
         out.append(wind_wheel(wx, h(wx) - 2))
+    if world in MISTY:
+        out.append(mist(finish_x, 14))
     out.extend(bunting(finish_x, h(finish_x)))
     return out
