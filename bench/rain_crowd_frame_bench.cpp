@@ -39,6 +39,8 @@ namespace {
 enum Look { Clear, ClearCrowds, StormCrowds, kLooks };
 constexpr const char* kNames[kLooks] = {"clear", "clear_crowds", "storm_crowds"};
 constexpr int kBlockFrames = 40;
+constexpr float kRestartX = 600.0f;     // Forest1's finish is at 759 m
+constexpr double kHeldSeconds = 20.0;  // held, of its 30 s of fuel to the first station
 
 void Dress(app::Game& game, Look look) {
     eng::World& world = game.world();
@@ -121,13 +123,28 @@ void RunLooks(benchmark::State& state, bool holdAtCrowd) {
     auto& pilot = game.world().System<game::Autopilot>();
     pilot.SetAuto(true);
     double cpuMs = 0.0, wallMs = 0.0;
-    Block(game, 120, cpuMs, wallMs, false);  // past the countdown, caches warm
-    if (holdAtCrowd) {
-        // The first crowd stands at 40 m, where the hills begin: stop on the
-        // level ground before it, with the crowd ahead in view.
-        for (int i = 0; i < 6000 && CarX(game) < 16.0f; ++i) game.RunFrame();
-        Block(game, 240, cpuMs, wallMs, true);  // comes to a stop
-    }
+    double raceStart = 0.0;
+    // Past the countdown (and, held, to a stop in front of the first crowd,
+    // which stands at 40 m where the hills begin, on the level ground before it).
+    // Bounded by game time, not frames: a slow renderer's frames are long.
+    auto runFor = [&](double seconds, bool hold) {
+        const double until = game.world().time().time + seconds;
+        while (game.world().time().time < until && !game.quitRequested()) {
+            if (hold) Steady(game);
+            game.RunFrame();
+        }
+    };
+    auto getGoing = [&] {
+        pilot.SetAuto(true);
+        for (int i = 0; i < 6000 && CarX(game) < 5.0f; ++i) game.RunFrame();
+        if (holdAtCrowd) {
+            for (int i = 0; i < 6000 && CarX(game) < 16.0f; ++i) game.RunFrame();
+            runFor(2.0, true);  // comes to a stop
+        }
+        raceStart = game.world().time().time;
+    };
+    getGoing();
+    Block(game, 60, cpuMs, wallMs, holdAtCrowd);  // caches warm
     std::array<std::vector<double>, kLooks> cpu, wall;
     std::array<double, kLooks> drops{};
     int turn = 0;
@@ -135,6 +152,12 @@ void RunLooks(benchmark::State& state, bool holdAtCrowd) {
         for (int k = 0; k < kLooks; ++k) {
             const Look look = Look((turn + k) % kLooks);
             state.PauseTiming();
+            // A slow renderer takes long steps of game time: start the race
+            // again before the finish, or before a held car's fuel runs out,
+            // so that every block is mid-race.
+            const bool over = holdAtCrowd ? game.world().time().time - raceStart > kHeldSeconds
+                                          : CarX(game) > kRestartX;
+            if (over && game.world().LoadSceneNow("Forest1")) getGoing();
             Dress(game, look);
             state.ResumeTiming();
             if (!Block(game, kBlockFrames, cpuMs, wallMs, holdAtCrowd)) break;
@@ -166,7 +189,6 @@ void RunLooks(benchmark::State& state, bool holdAtCrowd) {
 
 static void BM_RainAndCrowdsAgainstClearForest1(benchmark::State& state) { RunLooks(state, false); }
 static void BM_RainAndCrowdsAgainstClearForest1AtTheCrowd(benchmark::State& state) { RunLooks(state, true); }
-// 12 turns of 3 blocks of 40 frames: about 1560 frames with the warm-up,
-// well inside Forest1's race and its first fuel leg.
+// 12 turns of 3 blocks of 40 frames: about 1560 frames with the warm-up.
 BENCHMARK(BM_RainAndCrowdsAgainstClearForest1)->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK(BM_RainAndCrowdsAgainstClearForest1AtTheCrowd)->Unit(benchmark::kMillisecond)->Iterations(12);
