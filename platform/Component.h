@@ -38,9 +38,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The plain forms only note that the component has nothing to do there,
+    // so that the world stops calling it each frame or step.
+    virtual void Update() { idle_[kUpdatePhase] = true; }
+    virtual void FixedUpdate() { idle_[kFixedPhase] = true; }
+    virtual void LateUpdate() { idle_[kLatePhase] = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -53,6 +55,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class SceneLoader;
+    enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
@@ -60,7 +63,8 @@ private:
     bool started_ = false;
     bool live_ = false; // OnEnable delivered and OnDisable not yet
     bool destroyed_ = false;
-    unsigned slot_ = 0; // position in the world's component list
+    bool idle_[kPhaseCount] = {}; // the phase's callback is the plain one
+    unsigned slot_[kPhaseCount] = {}; // position in the world's list of each phase
 };
 
 } // namespace eng

@@ -135,8 +135,11 @@ void World::EnableComponent(Component& c) {
     }
     if (!c.enabled_ || c.live_ || c.destroyed_ || !c.object_->activeInHierarchy()) return;
     c.live_ = true;
-    c.slot_ = unsigned(live_.size());
-    live_.push_back(&c);
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        if (c.idle_[p]) continue;
+        c.slot_[p] = unsigned(live_[p].size());
+        live_[p].push_back(&c);
+    }
     if (!c.started_) pendingStart_.push_back(&c);
     c.OnEnable();
 }
@@ -144,7 +147,8 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    if (c.slot_ < live_.size() && live_[c.slot_] == &c) live_[c.slot_] = nullptr;
+    for (int p = 0; p < Component::kPhaseCount; ++p)
+        if (c.slot_[p] < live_[p].size() && live_[p][c.slot_[p]] == &c) live_[p][c.slot_[p]] = nullptr;
     liveDirty_ = true;
     StopRoutines(c);
     c.OnDisable();
@@ -236,9 +240,27 @@ void World::UnloadScene() {
 
 void World::CompactLive() {
     if (!liveDirty_) return;
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->slot_ = unsigned(i);
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        std::erase(live_[p], nullptr);
+        for (size_t i = 0; i < live_[p].size(); ++i) live_[p][i]->slot_[p] = unsigned(i);
+    }
     liveDirty_ = false;
+}
+
+void World::RunPhase(int phase) {
+    std::vector<Component*>& list = live_[phase];
+    // By index: a callback may enable components, which join at the end.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_) continue;
+        if (phase == Component::kFixedPhase) c->FixedUpdate();
+        else if (phase == Component::kUpdatePhase) c->Update();
+        else c->LateUpdate();
+        if (c->idle_[phase] && i < list.size() && list[i] == c) {
+            list[i] = nullptr;
+            liveDirty_ = true;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- timed sequences
@@ -373,8 +395,7 @@ void World::Frame(float realDelta) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         time_.inFixedStep = true;
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeFixedStep(Time::fixedDeltaTime);
-        for (size_t i = 0; i < live_.size(); ++i)
-            if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+        RunPhase(Component::kFixedPhase);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::fixedDeltaTime);
         time_.fixedTime += Time::fixedDeltaTime;
         ++time_.fixedStepCount;
@@ -384,12 +405,10 @@ void World::Frame(float realDelta) {
     }
     if (steps == 8) fixedAccumulator_ = 0.0; // a long stall: drop the debt rather than spiral
 
-    for (size_t i = 0; i < live_.size(); ++i)
-        if (Component* c = live_[i]; c && c->started_) c->Update();
+    RunPhase(Component::kUpdatePhase);
     TickRoutines();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
-    for (size_t i = 0; i < live_.size(); ++i)
-        if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+    RunPhase(Component::kLatePhase);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
 
     FlushDestroyed();

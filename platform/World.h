@@ -165,11 +165,15 @@ private:
     void DestroyNow(GameObject& object);
     void UnloadScene();
     void CompactLive();
+    void RunPhase(int phase);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::uint64_t nextId_ = 1;
-    std::vector<Component*> live_;         // enabled components on active objects
+    // Enabled components on active objects, one list per phase (fixed step,
+    // update, late update) in the order they went live; a component whose
+    // callback for a phase is the plain one leaves that phase's list.
+    std::vector<Component*> live_[Component::kPhaseCount];
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -41,6 +41,12 @@ public:
     eng::Event onPing;
 };
 
+// Has only a late callback; its update and physics step are the plain ones.
+class LateOnly : public eng::Component {
+public:
+    void LateUpdate() override { g_events.push_back("late.LateUpdate"); }
+};
+
 // Keeps itself alive across scene loads; a second copy removes itself.
 class Keeper : public eng::Component {
 public:
@@ -91,6 +97,36 @@ TEST_F(WorldTest, LifeCycleRunsInOrder) {
     world.Frame(1.0f / 60);
     EXPECT_EQ(g_events, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"}));
     EXPECT_EQ(world.Find("A"), nullptr);
+}
+
+TEST_F(WorldTest, PhasesKeepTheirOrderWhenComponentsLackACallbackOrComeBack) {
+    auto probe = [&](const char* name) -> Probe& {
+        auto& p = world.CreateObject(name).AddComponent<Probe>();
+        p.label = name;
+        p.logFrames = true;
+        return p;
+    };
+    Probe& a = probe("a");
+    world.CreateObject("L").AddComponent<LateOnly>();
+    probe("c");
+    const float step = eng::Time::fixedDeltaTime; // one physics step in every frame
+    world.Frame(step);
+    const std::vector<std::string> frame = {"a.FixedUpdate", "c.FixedUpdate", "a.Update",    "c.Update",
+                                            "a.LateUpdate",  "late.LateUpdate", "c.LateUpdate"};
+    EXPECT_EQ(std::vector<std::string>(g_events.end() - 7, g_events.end()), frame);
+    // Later frames, after the plain callbacks were found out, are the same.
+    for (int round = 0; round < 2; ++round) {
+        g_events.clear();
+        world.Frame(step);
+        EXPECT_EQ(g_events, frame) << "round " << round;
+    }
+    // Switched off and on again, a component goes to the end of every phase.
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    g_events.clear();
+    world.Frame(step);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"c.FixedUpdate", "a.FixedUpdate", "c.Update", "a.Update",
+                                                  "late.LateUpdate", "c.LateUpdate", "a.LateUpdate"}));
 }
 
 TEST_F(WorldTest, PhysicsStepsFollowScaledTime) {
