@@ -23,6 +23,30 @@ Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUs
 Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
+bool Same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+// True when the object and every ancestor still stand exactly as the key has
+// them (the object's own scale does not move it).
+bool PoseKeyHolds(const std::vector<BodyRecord::Link>& key, const Transform& owner) {
+    if (key.empty()) return false;
+    const Transform* t = &owner;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const BodyRecord::Link& k = key[i];
+        if (t != k.transform || t->parent() != k.parent || !Same(t->localPosition, k.position) ||
+            !Same(t->localRotation, k.rotation) || (i > 0 && !Same(t->localScale, k.scale)))
+            return false;
+        t = t->parent();
+    }
+    return t == nullptr;
+}
+
+void TakePoseKey(std::vector<BodyRecord::Link>& key, const Transform& owner) {
+    key.clear(); // keeps its room: no allocation once the depth is known
+    for (const Transform* t = &owner; t; t = t->parent())
+        key.push_back({t, t->parent(), t->localPosition, t->localScale, t->localRotation});
+}
+
 bool PoseMoved(Vec2 p0, Quat r0, Vec2 p1, Quat r1) {
     if (std::fabs(p0.x - p1.x) > 1e-5f || std::fabs(p0.y - p1.y) > 1e-5f) return true;
     return 1.0f - std::fabs(Dot(r0, r1)) > 1e-7f;
@@ -409,6 +433,10 @@ void PhysicsWorld::SyncFromTransforms() {
         if (rec.wheel || !rec.body || !rec.owner) continue;
         if (rec.rigidbody) rec.rigidbody->ApplySettings(false);
         const Transform& t = rec.owner->transform();
+        if (!rec.rigidbody) {
+            if (PoseKeyHolds(rec.poseKey, t)) continue;
+            TakePoseKey(rec.poseKey, t);
+        }
         Vec2 p = t.position().XY();
         Quat q = t.rotation();
         if (!PoseMoved(rec.lastPosition, rec.lastRotation, p, q)) continue;

@@ -16,6 +16,7 @@ namespace eng {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 class WheelCollider;
 class WheelSim;
 
@@ -30,6 +31,16 @@ struct BodyRecord {
     Vec2 lastPosition;              // the pose last written to or read from the transform
     Quat lastRotation;
     int colliders = 0;              // colliders using a static body
+    // A static body's object and its ancestors as they stood when the pose was
+    // last worked out: while none of them changed, the world pose cannot have
+    // either, and the step need not work it out again.
+    struct Link {
+        const Transform* transform;
+        const Transform* parent;
+        Vec3 position, scale;
+        Quat rotation;
+    };
+    std::vector<Link> poseKey;
 };
 
 // The physics of the world: a Box2D world in the side-view plane (metres,

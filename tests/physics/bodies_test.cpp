@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "platform/math/Mathf.h"
 #include "tests/physics/PhysicsFixture.h"
@@ -82,6 +83,37 @@ TEST_F(PhysicsTest, MovingTheTransformTeleportsTheBody) {
     eng::RaycastHit hit;
     ASSERT_TRUE(physics().Raycast(eng::Vec2{-10.0f, 1.0f}, eng::Vec2{1.0f, 0.0f}, 20.0f, hit));
     EXPECT_EQ(&hit.collider->gameObject(), &crate);
+}
+
+TEST_F(PhysicsTest, StaticCollidersFollowEveryAncestorThatMoves) {
+    auto& holder = world.CreateObject("Holder");
+    auto& arm = world.CreateObject("Arm", &holder.transform());
+    arm.transform().localPosition = {2.0f, 0.0f, 0.0f};
+    auto& post = world.CreateObject("Post", &arm.transform());
+    post.AddComponent<eng::BoxCollider>().size = {1.0f, 1.0f};
+    Steps(1);
+    auto at = [&](eng::Vec2 p) { return physics().OverlapPoint(p) == post.GetComponent<eng::Collider>(); };
+    ASSERT_TRUE(at({2.0f, 0.0f}));
+    struct Move {
+        const char* what;
+        std::function<void()> change;
+        eng::Vec2 expect;
+    };
+    const Move moves[] = {
+        {"the top moves", [&] { holder.transform().localPosition = {10.0f, 0.0f, 0.0f}; }, {12.0f, 0.0f}},
+        {"the middle moves", [&] { arm.transform().localPosition = {0.0f, 5.0f, 0.0f}; }, {10.0f, 5.0f}},
+        {"the top grows", [&] { holder.transform().localScale = {2.0f, 2.0f, 1.0f}; }, {10.0f, 10.0f}},
+        {"the top turns", [&] { holder.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f}); }, {0.0f, 0.0f}},
+        {"it changes parent", [&] { post.transform().SetParent(&holder.transform(), false); }, {10.0f, 0.0f}},
+        {"nothing changes", [] {}, {10.0f, 0.0f}},
+        {"it moves itself", [&] { post.transform().localPosition = {-3.0f, 1.0f, 0.0f}; }, {8.0f, -6.0f}},
+    };
+    for (const Move& m : moves) {
+        m.change();
+        Steps(1);
+        EXPECT_TRUE(at(m.expect)) << m.what;
+    }
+    EXPECT_FALSE(at({10.0f, 0.0f})) << "the body left its old place";
 }
 
 TEST_F(PhysicsTest, MassAndCentreOfMassAreTheBodysWhateverTheShapes) {
