@@ -15,6 +15,14 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelSim.h"
 
+// Box2D reads the wall clock several times in every step, only to fill in its
+// profile (b2Profile), which nothing here looks at. These take the place of
+// the library's own clock, which it calls through the dynamic linker: the
+// profile reads zero and a step costs no clock calls.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace eng {
 namespace {
 
