@@ -51,6 +51,17 @@ void Autopilot::Apply(m2DCarControll* car, float gas, float tilt) {
     }
 }
 
+eng::GameObject* Autopilot::Player(eng::World& world) {
+    if (playerId_ && playerScene_ == world.sceneLoads()) {
+        eng::GameObject* o = world.FindById(playerId_);
+        if (o && !o->destroyed() && o->activeInHierarchy() && o->tag == "Player") return o;
+    }
+    eng::GameObject* o = world.FindWithTag("Player");
+    playerId_ = o ? o->id() : 0;
+    playerScene_ = world.sceneLoads();
+    return o;
+}
+
 void Autopilot::BeforeFixedStep(float) {
     eng::World& world = eng::World::Current();
     if (mode_ == Mode::Off) {
@@ -62,7 +73,7 @@ void Autopilot::BeforeFixedStep(float) {
         }
         return;
     }
-    eng::GameObject* player = world.FindWithTag("Player");
+    eng::GameObject* player = Player(world);
     m2DCarControll* car = player ? player->GetComponent<m2DCarControll>() : nullptr;
     if (mode_ == Mode::Manual || !car) {
         Apply(car, mode_ == Mode::Manual ? gas_ : 0.0f, mode_ == Mode::Manual ? tilt_ : 0.0f);

@@ -1,5 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/EngineSystem.h"
+
+namespace eng {
+class GameObject;
+class World;
+} // namespace eng
 
 namespace game {
 
@@ -28,7 +35,12 @@ public:
 
 private:
     void Apply(m2DCarControll* car, float gas, float tilt);
+    // The player car, looked up by tag once per scene (or when it goes) rather
+    // than through every object at every step.
+    eng::GameObject* Player(eng::World& world);
     Mode mode_ = Mode::Off;
+    std::uint64_t playerId_ = 0;
+    unsigned playerScene_ = 0;
     float gas_ = 0.0f, tilt_ = 0.0f;
     bool overridesSet_ = false;
 };
