@@ -210,8 +210,12 @@ void Game::SaveScreenshot() {
 }
 
 void Game::PumpEvents() {
+    // Headless there is no window or device to ask each frame; what the
+    // automation sends is queued already. Pads (the automation's virtual one)
+    // still report every frame, and a regular pump keeps Ctrl+C working.
+    if (!headless_ || nextFrame_ % 32 == 0 || SDL_NumJoysticks() > 0) SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (e.type == SDL_QUIT) quit_ = true;
         if (DesktopKey(e)) continue;
         if (render_->device().HandleEvent(e)) world_->System<eng::Input>().SetWindowSize(WindowSize());
