@@ -309,6 +309,10 @@ bool Game::Screenshot(const std::filesystem::path& path, std::string& error) {
     return render_->Screenshot(path, &error);
 }
 
+void Game::EndingProcess() {
+    if (world_) world_->loader().KeepFilesUntilExit();
+}
+
 bool Game::TakeLoadError(std::string& error) {
     error = world_->TakeLoadError();
     return !error.empty();

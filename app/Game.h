@@ -44,6 +44,9 @@ public:
     const std::filesystem::path& profile() const { return profile_; }
     // A scene that failed to load since the last call (the runner stops on it).
     bool TakeLoadError(std::string& error);
+    // The program ends with this game: what can be left to the end of the
+    // process is (the files read). Everything is still closed in order.
+    void EndingProcess();
 
 private:
     void PumpEvents();

@@ -23,6 +23,11 @@ int main(int argc, char** argv) {
     }
 
     app::Game game;
+    // Runs before the game closes, on every way out of main.
+    struct Ending {
+        app::Game& game;
+        ~Ending() { game.EndingProcess(); }
+    } ending{game};
     if (!game.Start(options, error)) {
         std::fprintf(stderr, "crestline: %s\n", error.c_str());
         return 1;

@@ -94,6 +94,15 @@ SceneLoader::SceneLoader(World& world) : world_(world), dataDir_(CRESTLINE_DATA_
 
 SceneLoader::~SceneLoader() = default;
 
+void SceneLoader::KeepFilesUntilExit() {
+    using Files = std::unordered_map<std::string, json>;
+    static auto* kept = new std::vector<Files>();
+    kept->push_back(std::move(cache_));
+    kept->push_back(std::move(expanded_));
+    cache_.clear();
+    expanded_.clear();
+}
+
 std::filesystem::path SceneLoader::ScenePath(std::string_view name) const {
     return dataDir_ / "scenes" / (std::string(name) + ".json");
 }

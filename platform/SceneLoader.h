@@ -69,6 +69,11 @@ public:
         expanded_.clear();
     }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // For a program about to end: the files read so far are handed to the end
+    // of the process instead of being taken apart node by node when the world
+    // goes (which costs more than the rest of the shutdown). They stay
+    // reachable, so leak checkers do not count them.
+    void KeepFilesUntilExit();
     std::filesystem::path ScenePath(std::string_view name) const;
     std::filesystem::path TemplatePath(std::string_view name) const;
     bool TemplateExists(std::string_view name) const;
