@@ -1,23 +1,95 @@
-// A bare Box2D car on Forest1's ground, stepped the way the game steps its
-// physics (0.02 s frames in two sub-steps, 8 velocity and 3 position
-// iterations) with full throttle from the start to the end of the line: the
-// floor for what a race frame can cost. Compare its x_real_time with the race
-// frames of BM_CompleteRaceForest1 in simulation_bench.
+// A bare Box2D car on Forest1: the floor for what a race frame can cost. The
+// game loads Forest1 once; its ground (every chain the track laid, both sides,
+// the end walls, each with its friction) and the player car (body, shapes,
+// wheels and their spring joints, as built) are copied shape for shape into a
+// Box2D world of their own, which is stepped the way the game steps its
+// physics (0.02 s in two halves, 8 velocity and 3 position iterations, forces
+// cleared after the step, the world's switches such as continuous collision
+// as the game set them) with the wheel motors held at full throttle from the
+// start to the end of the line. Nothing else is in that world: no triggers, no
+// props, no game code. Compare its x_real_time with the race frames of
+// BM_Forest1Second in simulation_bench (same simulated time per wall time).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "app/Game.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/World.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "world/TrackBuilder.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
-// Forest1's ground line in world space, as the race builds it.
-std::vector<b2Vec2> Forest1Ground(benchmark::State& state) {
+// One body of the game's world as it stood, with its solid shapes.
+struct BodyCopy {
+    b2BodyDef def;
+    b2MassData mass{};
+    struct Fixture {
+        b2FixtureDef def;
+        std::shared_ptr<b2Shape> shape;
+    };
+    std::vector<Fixture> fixtures;
+    const b2Body* from = nullptr;
+};
+
+std::shared_ptr<b2Shape> CopyShape(const b2Shape& s) {
+    switch (s.GetType()) {
+    case b2Shape::e_circle: return std::make_shared<b2CircleShape>(static_cast<const b2CircleShape&>(s));
+    case b2Shape::e_polygon: return std::make_shared<b2PolygonShape>(static_cast<const b2PolygonShape&>(s));
+    case b2Shape::e_edge: return std::make_shared<b2EdgeShape>(static_cast<const b2EdgeShape&>(s));
+    case b2Shape::e_chain: {
+        const auto& c = static_cast<const b2ChainShape&>(s);
+        auto out = std::make_shared<b2ChainShape>();
+        out->CreateChain(c.m_vertices, c.m_count, c.m_prevVertex, c.m_nextVertex);
+        return out;
+    }
+    default: return nullptr;
+    }
+}
+
+BodyCopy Copy(const b2Body& b) {
+    BodyCopy c;
+    c.from = &b;
+    c.def.type = b.GetType();
+    c.def.position = b.GetPosition();
+    c.def.angle = b.GetAngle();
+    c.def.linearDamping = b.GetLinearDamping();
+    c.def.angularDamping = b.GetAngularDamping();
+    c.def.gravityScale = b.GetGravityScale();
+    c.def.fixedRotation = b.IsFixedRotation();
+    c.def.bullet = b.IsBullet();
+    b.GetMassData(&c.mass);
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        BodyCopy::Fixture fc;
+        fc.shape = CopyShape(*f->GetShape());
+        if (!fc.shape) continue;
+        fc.def.friction = f->GetFriction();
+        fc.def.restitution = f->GetRestitution();
+        fc.def.density = f->GetDensity();
+        fc.def.filter = f->GetFilterData();
+        c.fixtures.push_back(fc);
+    }
+    return c;
+}
+
+// The ground and the player car of the game's Forest1, and where the line ends.
+struct Scene {
+    std::vector<BodyCopy> bodies;
+    std::vector<b2WheelJointDef> joints; // bodyA/bodyB hold indices into bodies
+    float finishX = 0.0f;
+    // The world's own switches, as the game set them.
+    b2Vec2 gravity{0.0f, eng::PhysicsWorld::kGravity};
+    bool continuous = true, warmStarting = true, subStepping = false, sleeping = true;
+};
+
+bool Capture(Scene& scene, benchmark::State& state) {
     app::Game game;
     app::Options o;
     o.headless = true;
@@ -26,78 +98,106 @@ std::vector<b2Vec2> Forest1Ground(benchmark::State& state) {
     o.scene = "Forest1";
     o.seed = 1;
     std::string error;
-    std::vector<b2Vec2> out;
     if (!game.Start(o, error)) {
         state.SkipWithError(error.c_str());
-        return out;
+        return false;
     }
-    const game::TrackBuilder* track = game::TrackBuilder::Find(game.world());
-    if (!track) return out;
-    const eng::Vec3 at = track->transform().position();
-    for (eng::Vec2 p : track->line().points()) out.push_back({p.x + at.x, p.y + at.y});
-    return out;
+    for (int i = 0; i < 3; ++i) game.RunFrame(); // a physics step or two: every collider attached
+    eng::World& world = game.world();
+    eng::GameObject* ground = world.Find("Ground");
+    eng::GameObject* player = world.FindWithTag("Player");
+    eng::Rigidbody* car = player ? player->GetComponent<eng::Rigidbody>() : nullptr;
+    if (!ground || !car || !car->body()) {
+        state.SkipWithError("Forest1 has no ground or no player car");
+        return false;
+    }
+    b2World& b2 = world.System<eng::PhysicsWorld>().box2d();
+    scene.gravity = b2.GetGravity();
+    scene.continuous = b2.GetContinuousPhysics();
+    scene.warmStarting = b2.GetWarmStarting();
+    scene.subStepping = b2.GetSubStepping();
+    scene.sleeping = b2.GetAllowSleeping();
+    const b2Body* carBody = car->body();
+    std::vector<const b2Body*> wheels;
+    for (b2Joint* j = b2.GetJointList(); j; j = j->GetNext())
+        if (j->GetType() == e_wheelJoint && j->GetBodyA() == carBody) wheels.push_back(j->GetBodyB());
+    // The ground: static bodies with chains (the line and its walls).
+    for (const b2Body* b = b2.GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() != b2_staticBody) continue;
+        bool chain = false;
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            chain = chain || f->GetShape()->GetType() == b2Shape::e_chain;
+        if (chain) scene.bodies.push_back(Copy(*b));
+    }
+    auto index = [&](const b2Body* b) {
+        for (std::size_t i = 0; i < scene.bodies.size(); ++i)
+            if (scene.bodies[i].from == b) return i;
+        scene.bodies.push_back(Copy(*b));
+        return scene.bodies.size() - 1;
+    };
+    index(carBody);
+    for (b2Joint* j = b2.GetJointList(); j; j = j->GetNext()) {
+        if (j->GetType() != e_wheelJoint || j->GetBodyA() != carBody) continue;
+        auto* w = static_cast<b2WheelJoint*>(j);
+        b2WheelJointDef jd;
+        jd.bodyA = reinterpret_cast<b2Body*>(index(w->GetBodyA()));
+        jd.bodyB = reinterpret_cast<b2Body*>(index(w->GetBodyB()));
+        jd.localAnchorA = w->GetLocalAnchorA();
+        jd.localAnchorB = w->GetLocalAnchorB();
+        jd.localAxisA = w->GetLocalAxisA();
+        jd.enableLimit = w->IsLimitEnabled();
+        jd.lowerTranslation = w->GetLowerLimit();
+        jd.upperTranslation = w->GetUpperLimit();
+        jd.stiffness = w->GetStiffness();
+        jd.damping = w->GetDamping();
+        // Full throttle: the wheels held at a rolling speed with a car's torque.
+        jd.enableMotor = true;
+        jd.maxMotorTorque = 1500.0f;
+        jd.motorSpeed = -60.0f;
+        scene.joints.push_back(jd);
+    }
+    float lastX = -1e9f;
+    for (const BodyCopy& b : scene.bodies)
+        for (const BodyCopy::Fixture& f : b.fixtures)
+            if (f.shape->GetType() == b2Shape::e_chain) {
+                const auto& c = static_cast<const b2ChainShape&>(*f.shape);
+                for (int i = 0; i < c.m_count; ++i) lastX = std::max(lastX, b.def.position.x + c.m_vertices[i].x);
+            }
+    scene.finishX = lastX - 80.0f;
+    if (scene.joints.empty() || wheels.size() != scene.joints.size()) {
+        state.SkipWithError("the player car has no wheel joints");
+        return false;
+    }
+    return true;
 }
 
 struct BareCar {
-    b2World world{{0.0f, -9.81f}};
-    b2Body* body = nullptr;
-    b2WheelJoint* rear = nullptr;
-    b2WheelJoint* front = nullptr;
+    b2World world;
+    b2Body* car = nullptr;
 
-    explicit BareCar(const std::vector<b2Vec2>& ground) {
-        b2BodyDef gd;
-        b2Body* g = world.CreateBody(&gd);
-        // Two-sided like the game's ground: the line and its reverse.
-        for (int side = 0; side < 2; ++side) {
-            std::vector<b2Vec2> pts = ground;
-            if (side) std::reverse(pts.begin(), pts.end());
-            b2ChainShape chain;
-            const std::size_t n = pts.size();
-            chain.CreateChain(pts.data(), int(n), pts[0] + (pts[0] - pts[1]), pts[n - 1] + (pts[n - 1] - pts[n - 2]));
-            b2FixtureDef fd;
-            fd.shape = &chain;
-            fd.friction = 0.3f;
-            g->CreateFixture(&fd);
+    explicit BareCar(const Scene& scene) : world(scene.gravity) {
+        world.SetAutoClearForces(false); // as the game: forces act over both halves
+        world.SetContinuousPhysics(scene.continuous);
+        world.SetWarmStarting(scene.warmStarting);
+        world.SetSubStepping(scene.subStepping);
+        world.SetAllowSleeping(scene.sleeping);
+        std::vector<b2Body*> made;
+        for (const BodyCopy& c : scene.bodies) {
+            b2Body* b = world.CreateBody(&c.def);
+            for (const BodyCopy::Fixture& f : c.fixtures) {
+                b2FixtureDef fd = f.def;
+                fd.shape = f.shape.get();
+                b->CreateFixture(&fd);
+            }
+            if (c.def.type == b2_dynamicBody) b->SetMassData(&c.mass);
+            made.push_back(b);
         }
-        const b2Vec2 start{ground.front().x + 70.0f, 0.0f};
-        float y = ground.front().y;
-        for (const b2Vec2& p : ground)
-            if (p.x <= start.x) y = p.y;
-        b2BodyDef bd;
-        bd.type = b2_dynamicBody;
-        bd.position = {start.x, y + 1.2f};
-        body = world.CreateBody(&bd);
-        b2PolygonShape box;
-        box.SetAsBox(2.0f, 0.45f);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = 1000.0f / (4.0f * 0.9f);  // a tonne
-        body->CreateFixture(&fd);
-        auto wheel = [&](float dx, bool driven) {
-            b2BodyDef wd;
-            wd.type = b2_dynamicBody;
-            wd.position = body->GetPosition() + b2Vec2{dx, -0.6f};
-            b2Body* w = world.CreateBody(&wd);
-            b2CircleShape c;
-            c.m_radius = 0.31f;
-            b2FixtureDef wf;
-            wf.shape = &c;
-            wf.density = 25.0f / (b2_pi * 0.31f * 0.31f);
-            wf.friction = 1.0f;
-            w->CreateFixture(&wf);
-            b2WheelJointDef jd;
-            jd.Initialize(body, w, w->GetPosition(), {0.0f, 1.0f});
-            jd.enableMotor = driven;
-            jd.maxMotorTorque = driven ? 1500.0f : 0.0f;
-            jd.motorSpeed = driven ? -60.0f : 0.0f;
-            b2LinearStiffness(jd.stiffness, jd.damping, 4.0f, 0.7f, body, w);
-            jd.enableLimit = true;
-            jd.lowerTranslation = -0.35f;
-            jd.upperTranslation = 0.0f;
-            return static_cast<b2WheelJoint*>(world.CreateJoint(&jd));
-        };
-        rear = wheel(-1.3f, true);
-        front = wheel(1.3f, true);
+        for (b2WheelJointDef jd : scene.joints) {
+            jd.bodyA = made[reinterpret_cast<std::size_t>(jd.bodyA)];
+            jd.bodyB = made[reinterpret_cast<std::size_t>(jd.bodyB)];
+            car = jd.bodyA;
+            world.CreateJoint(&jd);
+        }
     }
 
     void Frame() {
@@ -105,20 +205,20 @@ struct BareCar {
         constexpr int sub = eng::PhysicsWorld::kSubsteps;
         for (int i = 0; i < sub; ++i)
             world.Step(dt / float(sub), eng::PhysicsWorld::kVelocityIterations, eng::PhysicsWorld::kPositionIterations);
+        world.ClearForces();
     }
 };
 
 } // namespace
 
 static void BM_BareBox2DCarForest1(benchmark::State& state) {
-    const std::vector<b2Vec2> ground = Forest1Ground(state);
-    if (ground.size() < 2) return;
-    const float finish = ground.back().x - 80.0f;
+    Scene scene;
+    if (!Capture(scene, state)) return;
     double simulated = 0.0;
     for (auto _ : state) {
-        BareCar car(ground);
+        BareCar car(scene);
         int frames = 0;
-        while (car.body->GetPosition().x < finish && frames < 60 * 180) {
+        while (car.car->GetPosition().x < scene.finishX && frames < 60 * 180) {
             car.Frame();
             ++frames;
         }
