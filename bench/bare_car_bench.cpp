@@ -13,6 +13,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "vehicle/Autopilot.h"
 
 namespace {
 
@@ -228,3 +230,51 @@ static void BM_BareBox2DCarForest1(benchmark::State& state) {
     state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BareBox2DCarForest1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The game's race frames and the bare car side by side in one run, turn about
+// a simulated second each, so that the machine's load falls on both alike.
+// race_share is the bare car's wall time over the game's for the same
+// simulated time: the game's share of the bare car's speed.
+static void BM_RaceFramesAgainstBareCar(benchmark::State& state) {
+    Scene scene;
+    if (!Capture(scene, state)) return;
+    app::Game game;
+    app::Options o;
+    o.headless = true;
+    o.profile = std::filesystem::temp_directory_path() / "crest-bench-bare-car-race";
+    std::filesystem::remove_all(o.profile);
+    o.scene = "Forest1";
+    o.seed = 1;
+    std::string error;
+    if (!game.Start(o, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game.world().System<game::Autopilot>().SetAuto(true);
+    auto bare = std::make_unique<BareCar>(scene);
+    using Clock = std::chrono::steady_clock;
+    double raceSeconds = 0.0, bareSeconds = 0.0;
+    int second = 0;
+    for (auto _ : state) {
+        // Both start again before they reach the end of the line.
+        if (++second % 25 == 0) {
+            state.PauseTiming();
+            game.world().LoadScene("Forest1");
+            game.RunFrame();
+            bare = std::make_unique<BareCar>(scene);
+            state.ResumeTiming();
+        }
+        auto t0 = Clock::now();
+        for (int i = 0; i < 60; ++i) game.RunFrame();
+        auto t1 = Clock::now();
+        for (int i = 0; i < 50; ++i) bare->Frame();
+        auto t2 = Clock::now();
+        raceSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["race_ms_per_s"] = raceSeconds * 1000.0 / n;
+    state.counters["bare_ms_per_s"] = bareSeconds * 1000.0 / n;
+    state.counters["race_share"] = raceSeconds > 0.0 ? bareSeconds / raceSeconds : 0.0;
+}
+BENCHMARK(BM_RaceFramesAgainstBareCar)->Unit(benchmark::kMillisecond)->Iterations(500);

@@ -3,6 +3,7 @@
 // The multiple of real time is 1 s divided by the time per iteration.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/Automation.h"
@@ -58,6 +59,35 @@ BENCHMARK(BM_Forest1Second)->Unit(benchmark::kMillisecond);
 // to hold against Forest1's second.
 static void BM_Cliff20Second(benchmark::State& state) { DriveScene(state, "Cliff20"); }
 BENCHMARK(BM_Cliff20Second)->Unit(benchmark::kMillisecond);
+
+// The two side by side in one run, turn about, so that the machine's load
+// falls on both alike: 20 simulated seconds of Forest1, then of Cliff20, each
+// from its start, the loads left out. The counters give the wall milliseconds
+// per simulated second of each and Cliff20's over Forest1's.
+static void BM_Cliff20AgainstForest1(benchmark::State& state) {
+    app::Game game;
+    if (!StartIn(game, "Forest1", state)) return;
+    game.world().System<game::Autopilot>().SetAuto(true);
+    constexpr int kSeconds = 20;
+    double forest = 0.0, cliff = 0.0;
+    for (auto _ : state) {
+        for (const char* scene : {"Forest1", "Cliff20"}) {
+            state.PauseTiming();
+            game.world().LoadScene(scene);
+            game.RunFrame();
+            state.ResumeTiming();
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < 60 * kSeconds; ++i) game.RunFrame();
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            (scene[0] == 'F' ? forest : cliff) += spent;
+        }
+    }
+    const double seconds = double(kSeconds) * double(state.iterations());
+    state.counters["forest1_ms_per_s"] = forest * 1000.0 / seconds;
+    state.counters["cliff20_ms_per_s"] = cliff * 1000.0 / seconds;
+    state.counters["cliff20_over_forest1"] = forest > 0.0 ? cliff / forest : 0.0;
+}
+BENCHMARK(BM_Cliff20AgainstForest1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A whole map race: the race scene loads, the autopilot drives from the start
 // lights to the finish. The multiple of real time is the race's game time
