@@ -429,16 +429,18 @@ bool SceneLoader::ApplyFields(std::string& error) {
             const std::string* file = &p.file;
             if (p.fieldFiles && p.fieldFiles->contains(it.key()) && (*p.fieldFiles)[it.key()].is_string())
                 file = &(*p.fieldFiles)[it.key()].get_ref<const std::string&>();
-            std::string prefix =
-                Where(*file, p.objectPath) + ", component '" + p.type->name + "', field '" + it.key() + "': ";
+            // Put together only for a message: a scene sets thousands of fields.
+            auto prefix = [&] {
+                return Where(*file, p.objectPath) + ", component '" + p.type->name + "', field '" + it.key() + "': ";
+            };
             if (!field) {
-                error = prefix + "unknown field";
+                error = prefix() + "unknown field";
                 return false;
             }
             std::string err;
             if (!FitsFloat(it.value(), err) || (field->limits && !WithinLimits(it.value(), *field->limits, err)) ||
                 !field->set(*p.component, it.value(), p.scope->context, err)) {
-                error = prefix + err;
+                error = prefix() + err;
                 return false;
             }
         }
