@@ -1,5 +1,6 @@
 #include "platform/SceneExpander.h"
 
+#include <algorithm>
 #include <set>
 
 namespace eng {
@@ -108,6 +109,23 @@ const std::string* FirstPlaceholder(const json& v) {
                ? &v.get_ref<const std::string&>()
                : nullptr;
 }
+// Walks the objects of a tree (through "children"): whether any names a base,
+// how many there are and how deep the deepest sits.
+void Survey(const json& node, int depth, bool& base, size_t& count, int& deepest) {
+    if (!node.is_object()) return;
+    ++count;
+    deepest = std::max(deepest, depth);
+    if (node.contains("base")) {
+        base = true;
+        return;
+    }
+    auto kids = node.find("children");
+    if (kids == node.end() || !kids->is_array()) return;
+    for (const json& k : *kids) {
+        Survey(k, depth + 1, base, count, deepest);
+        if (base) return;
+    }
+}
 } // namespace
 
 bool SceneExpander::ExpandNode(const json& node, const std::string& file, json& out, std::string& error) {
@@ -150,6 +168,22 @@ bool SceneExpander::ExpandAt(const json& node, const std::string& file, const st
     }
     auto base = node.find("base");
     if (base == node.end()) {
+        // A tree that names no base anywhere is copied whole, which is much
+        // cheaper than key by key; one that would break a limit takes the
+        // long way, which says where.
+        bool anyBase = false;
+        size_t below = 0;
+        int deepest = depth;
+        if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+            for (const json& k : *kids) {
+                Survey(k, depth + 1, anyBase, below, deepest);
+                if (anyBase) break;
+            }
+        if (!anyBase && deepest <= kMaxDepth && objects_ + below <= size_t(kMaxObjects)) {
+            out = node;
+            objects_ += below;
+            return true;
+        }
         out = json::object();
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() != "children" || !it->is_array()) {
