@@ -251,6 +251,24 @@ TEST_F(MainMenuScene, AWonMedalKeepsClearOfTheRacesMissionTag) {
     EXPECT_FALSE(badge.Overlaps(tag));
 }
 
+// A cup that is not open yet wears a padlock, and a press on it says what
+// opens it instead of doing nothing; an open cup wears none.
+TEST_F(MainMenuScene, ALockedCupShowsItsPadlockAndSaysWhatOpensIt) {
+    // The first Forest cup opens with the third race, not reached here.
+    store.SetInt(core::keys::kLevel.Of(2), 0);
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+    Frame();
+    map = world.Find("_Scripts")->GetComponent<game::MapNavigation>();
+    Click("StartButton");
+    ShowWorld("TabForest");
+    EXPECT_FALSE(Active("CupLock1"));
+    ASSERT_TRUE(Active("CupLock0"));
+    EXPECT_FALSE(world.Find("CupButton0")->GetComponent<eng::Button>()->IsInteractable());
+    Click("CupLock0");
+    EXPECT_EQ(world.Find("Description")->GetComponent<eng::LocalizedText>()->phrase, "CupLockedHint");
+}
+
 // The Forest long level and the Forest cup share their number with the first
 // Forest race: choosing either must not list that race's finishes.
 TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
