@@ -23,6 +23,7 @@
 #include "garage/VisualLock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "garage/UpgradeInfo.h"
 #include "garage/UpgradePrice.h"
 #include "garage/ShowroomCar.h"
@@ -52,6 +53,30 @@ constexpr int kNewSideVinylColour = 1;
 
 void Show(eng::GameObject* o, bool on) {
     if (o) o->SetActive(on);
+}
+
+// The paint tabs stand in a column at an even pitch. A one-zone car has no
+// second-zone tab: the tabs under it move up into its place rather than leave
+// a hole, and move back down when a two-zone car brings it back.
+void ShowInColumn(eng::GameObject* tab, bool on) {
+    if (!tab) return;
+    eng::Transform* column = tab->transform().parent();
+    auto* rect = tab->GetComponent<eng::UIRect>();
+    if (tab->activeSelf() == on || !column || !rect) return Show(tab, on);
+    const auto& tabs = column->children();
+    const auto at = std::find(tabs.begin(), tabs.end(), &tab->transform());
+    eng::UIRect* above = nullptr;
+    for (auto it = tabs.begin(); it != at; ++it)
+        if (auto* r = (*it)->gameObject().GetComponent<eng::UIRect>()) above = r;
+    if (!above || at == tabs.end()) return Show(tab, on);
+    const float y = rect->anchoredPosition().y;
+    const float pitch = above->anchoredPosition().y - y;
+    for (auto it = at + 1; it != tabs.end(); ++it)
+        if (auto* r = (*it)->gameObject().GetComponent<eng::UIRect>(); r && r->anchoredPosition().y < y + 0.5f) {
+            const eng::Vec2 p = r->anchoredPosition();
+            r->SetAnchoredPosition({p.x, p.y + (on ? -pitch : pitch)});
+        }
+    Show(tab, on);
 }
 } // namespace
 
@@ -383,7 +408,7 @@ void NavigationS::PaintOpen() {
     const ColorCahnger* look = ShowroomLook();
     Show(Color1Selected, true);
     Show(Color2Selected, false);
-    Show(Color2Button, look && look->MaterialSize >= 2);
+    ShowInColumn(Color2Button, look && look->MaterialSize >= 2);
 }
 
 void NavigationS::SelectColor(int ColorNum) {

@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "platform/i18n/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 
 // The shipped garage's panels, used through their buttons.
@@ -132,6 +133,25 @@ TEST_F(GaragePanelsScene, PaintingTheBodyAndTintingTheWindows) {
     Click("PaintButton");
     EXPECT_TRUE(Active("PaintPage")) << "the panel opens on the paint page again";
     EXPECT_FALSE(Active("TintPage"));
+}
+
+// The paint tabs stand in an even column: a one-zone car leaves no hole where
+// the second zone's tab would be, however often the panel is opened.
+TEST_F(GaragePanelsScene, PaintTabsCloseUpOnAOneZoneCar) {
+    store.SetInt("Tutorial", 1);
+    store.SetInt("NextAds", 0);
+    Load();
+    auto rect = [&](const char* name) { return world.Find(name)->GetComponent<eng::UIRect>()->screenRect(); };
+    auto gapUnder = [&](const char* upper, const char* lower) { return rect(lower).y - (rect(upper).y + rect(upper).h); };
+    for (int visit = 0; visit < 2; ++visit) {
+        Click("PaintButton");
+        ui.Layout();
+        ASSERT_FALSE(Active("Color2Button"));
+        const float gap = gapUnder("Zone1Tab", "TintTab");
+        EXPECT_GE(gap, 0.0f);
+        EXPECT_LT(gap, rect("TintTab").h / 2) << "visit " << visit;
+        Click("PaintBack");
+    }
 }
 
 TEST_F(GaragePanelsScene, TheVinylCatalogueOffersTwentyDesignsAWayWithAButtonEach) {
