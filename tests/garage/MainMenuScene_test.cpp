@@ -231,6 +231,10 @@ TEST_F(MainMenuScene, LongNumbersKeepClearOfTheirNeighbours) {
     for (const char* pair : {"1", "2", "3"})
         EXPECT_FALSE(rect(("DailyState" + std::string(pair)).c_str()).Overlaps(rect(("DailyPrizeIco" + std::string(pair)).c_str())))
             << pair;
+    // An opened case offers its prize above the way back, with room between.
+    for (const char* name : {"CaseMenu", "CaseTake", "CaseBack"}) world.FindIncludingInactive(name)->SetActive(true);
+    ui.Layout();
+    EXPECT_FALSE(rect("CaseTake").Inset(-6.0f).Overlaps(rect("CaseBack")));
 }
 
 // The medal a race wears on the map stays off the gold tag of its mission.
