@@ -14,7 +14,9 @@
 #include "platform/i18n/LocalizedText.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureRecipes.h"
+#include "platform/i18n/Localization.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -271,6 +273,33 @@ TEST_F(MainMenuScene, ALockedCupShowsItsPadlockAndSaysWhatOpensIt) {
     EXPECT_FALSE(world.Find("CupButton0")->GetComponent<eng::Button>()->IsInteractable());
     Click("CupLock0");
     EXPECT_EQ(world.Find("Description")->GetComponent<eng::LocalizedText>()->phrase, "CupLockedHint");
+}
+
+// In the settings window a slider's knob stays between its "−" and "+" at
+// either end, and the language in use is the one marked.
+TEST_F(MainMenuScene, SettingsKnobsKeepClearAndTheLanguageInUseIsMarked) {
+    auto rect = [&](const std::string& name) { return world.Find(name)->GetComponent<eng::UIRect>()->screenRect(); };
+    Click("OptionsButton");
+    for (const std::string slider : {"OptSoundVolume", "OptMusicVolume", "OptShadow"}) {
+        auto* control = world.Find(slider)->GetComponent<eng::Slider>();
+        ASSERT_NE(control, nullptr) << slider;
+        for (float end : {control->minValue, control->maxValue}) {
+            control->SetValueWithoutNotify(end);
+            Frame();
+            ui.Layout();
+            for (const char* button : {"Down", "Up"})
+                EXPECT_FALSE(rect(slider + "Handle").Overlaps(rect(slider + button))) << slider << button << " at " << end;
+        }
+    }
+    eng::Localization& phrases = eng::Localization::Instance();
+    const std::string before = phrases.currentLanguage();
+    for (const char* language : {"Russian", "English"}) {
+        ASSERT_TRUE(phrases.SetLanguage(language));
+        Frame();
+        EXPECT_EQ(Active("OptRussianLit"), std::string(language) == "Russian") << language;
+        EXPECT_EQ(Active("OptEnglishLit"), std::string(language) == "English") << language;
+    }
+    phrases.SetLanguage(before);
 }
 
 // The Forest long level and the Forest cup share their number with the first
