@@ -154,6 +154,26 @@ TEST_F(GaragePanelsScene, PaintTabsCloseUpOnAOneZoneCar) {
     }
 }
 
+// A buy button shows its coin only beside a price: not for the rims worn
+// already, nor for the free "None" vinyl, but for an unlocked rim on sale.
+TEST_F(GaragePanelsScene, TheBuyCoinGoesWithAPrice) {
+    store.SetInt("Tutorial", 1);
+    store.SetInt("0RimsLock5", 1);
+    Load();
+    Click("RimButton");
+    EXPECT_FALSE(Active("RimBuyCoin"));
+    EXPECT_FALSE(Active("RimPrice"));
+    Click("RimItem5");
+    EXPECT_TRUE(Active("RimBuyCoin"));
+    EXPECT_TRUE(Active("RimPrice"));
+    EXPECT_NE(TextOf("RimPrice"), "0");
+    Click("RimBack");
+    Click("VinylButton");
+    Click("RoofItem0");
+    EXPECT_FALSE(Active("RoofBuyCoin"));
+    EXPECT_FALSE(Active("RoofPrice"));
+}
+
 TEST_F(GaragePanelsScene, TheVinylCatalogueOffersTwentyDesignsAWayWithAButtonEach) {
     store.SetInt("Tutorial", 1);
     Load();
