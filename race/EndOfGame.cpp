@@ -46,6 +46,12 @@ void SetLabel(eng::GameObject* o, const std::string& text) {
     if (auto* label = o->GetComponentInChildren<eng::Text>(true)) label->text = text;
 }
 
+// After the last race the garage button has no next-race button beside it:
+// it moves to the middle rather than keep the left half of an empty pair.
+void Centre(eng::GameObject* o) {
+    if (o) o->transform().localPosition.x = 0.0f;
+}
+
 void SetCamera(CameraFollow* camera, bool startMove, bool endMove) {
     if (!camera) return;
     camera->StartMove = startMove;
@@ -338,6 +344,7 @@ void EndOfGame::CupLevelFinish() {
 
     // The last race: the prize, or the boss's reward.
     Show(NextLevelButtonCup, false);
+    Centre(MainMenuButtonCup);
     if (Rewareded) return;
     if (cup->BossCup) {
         if (PlayerPlace == 1) {

@@ -12,6 +12,8 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/TextureCache.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "progression/CupManager.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 #include "vehicle/TouchButton.h"
@@ -156,4 +158,34 @@ TEST(RaceLook, RussianResultScreenFits) {
     f.Shoot({800, 480}, "gameover_ru_800x480");
     phrases.SetLanguage(before);
     EXPECT_TRUE(f.Inside("EndScreenPanel", {800, 480}));
+}
+
+// The standings name the player's place, and after the last race the lone
+// garage button stands in the middle of the panel, clear of the prize.
+TEST(RaceLook, CupStandingsNameThePlaceAndCentreTheLastButton) {
+    LookFixture f;
+    auto& cup = f.Object("CupState").AddComponent<game::CupManager>();
+    cup.CupOn = true;
+    cup.cupLevels.emplace_back("Forest", 1, "Sunn", "Sunny", "Dirt");
+    cup.cupLevels.emplace_back("Forest", 2, "Sunn", "Sunny", "Dirt");
+    cup.NextLevel = 2;
+    cup.Reward = 1000;
+    cup.OponentName1 = "Rival1";
+    cup.OponentName2 = "Rival2";
+    cup.OponentName3 = "Rival3";
+    f.finish->OponentRaceTime1 = 61.0f;
+    f.finish->OponentRaceTime2 = 55.0f;
+    f.finish->OponentRaceTime3 = 70.0f;
+    f.clock->timer = 58.0f;
+    f.finish->CupLevelFinish();
+    f.Run(1.5f, 0.25f);
+    f.Shoot({800, 480}, "cup_last_800x480");
+    auto rect = [&](const char* name) { return f.world.Find(name)->GetComponent<eng::UIRect>()->screenRect(); };
+    ASSERT_NE(f.world.Find("CupPlaceLabel"), nullptr);
+    EXPECT_FALSE(f.world.Find("CupPlaceLabel")->GetComponent<eng::Text>()->text.empty());
+    ASSERT_NE(f.world.Find("MainMenuCup"), nullptr);
+    EXPECT_EQ(f.world.Find("NextCupLevel"), nullptr);
+    const eng::Rect button = rect("MainMenuCup"), panel = rect("CupScreenPanel");
+    EXPECT_NEAR(button.x + button.w / 2, panel.x + panel.w / 2, 1.0f);
+    EXPECT_FALSE(button.Overlaps(rect("CupReward00")));
 }
