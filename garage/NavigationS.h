@@ -179,13 +179,15 @@ public:
     // The one garage controller of the running scene, if any.
     static NavigationS* Find();
 
+    // The id of the car on show (its `CarGrID`), which the name plate follows.
+    int ShownCarId() const;
+
 private:
     void ShowInterstitial() const;
     // An interface sound: the game's interface-sound object if the scene has
     // one, else the clip on this object's own sound source.
     void PlaySound(void (UIAudio::*play)()) const;
     void ShowCar(int position);
-    int ShownCarId() const;
     void TellDailyMissionsCar() const;
     void BuyUpgrade(UpgradeKind kind);
     // The upgrade panel and the car level for the car now on show.

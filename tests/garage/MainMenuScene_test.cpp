@@ -302,6 +302,19 @@ TEST_F(MainMenuScene, SettingsKnobsKeepClearAndTheLanguageInUseIsMarked) {
     phrases.SetLanguage(before);
 }
 
+// The plate over the showroom names the car on show, and follows the row.
+TEST_F(MainMenuScene, TheNamePlateFollowsTheCarOnShow) {
+    auto plate = [&] { return world.Find("CarNamePlateText")->GetComponent<eng::LocalizedText>()->phrase; };
+    EXPECT_EQ(plate(), "CarName0");
+    Click("NextCarButton");
+    Frame();
+    EXPECT_EQ(plate(), "CarName1");
+    Click("PrevCarButton");
+    Frame();
+    EXPECT_EQ(plate(), "CarName0");
+    EXPECT_FALSE(world.Find("CarNamePlateText")->GetComponent<eng::Text>()->text.empty());
+}
+
 // The Forest long level and the Forest cup share their number with the first
 // Forest race: choosing either must not list that race's finishes.
 TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
