@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/BreakebleTrigger.h"
 #include "world/SleepingOBJ.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(SleepingOBJ, PiecesFreezeFallWhileTheCarIsInsideAndFreezeAgainWhereTheyAre)
     for (eng::Rigidbody* p : pieces) {
         EXPECT_TRUE(p->isKinematic);
         EXPECT_FLOAT_EQ(p->position().y, 5.0f);  // held against gravity
+        EXPECT_EQ(p->gameObject().layer, game::BreakebleTrigger::kDebrisLayer);  // kept off the car
     }
 
     int frames = 0;
