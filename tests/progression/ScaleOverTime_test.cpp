@@ -72,7 +72,9 @@ TEST(ScaleOverTime, OnlyALoosePieceIsKickedThenShrinksAwayAfterItsTime) {
             last = bar.transform().localScale.x;
         }
         EXPECT_EQ(world.Find("Bar") == nullptr, c.gone);
-        if (c.gone) EXPECT_LE(last, 0.02f);  // it went only once nearly vanished
+        if (c.gone) {
+            EXPECT_LE(last, 0.02f);  // it went only once nearly vanished
+        }
         EXPECT_NE(world.Find("Gate"), nullptr);
     }
 }
