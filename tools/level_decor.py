@@ -18,6 +18,8 @@ What goes where, by world:
 - water (every wet pit): ripples sliding over the surface;
 - Cliff and Forest pits: a waterfall down the landing wall;
 - Cliff and Winter: a band of mist drifting along the far hills;
+- most worlds' first levels: a leaning stack of logs just after the start that
+  tumbles as the car passes (on the ground only, never on the car);
 - every level: a signpost near the start showing one of three looks, chosen by
   the level's seed; a wind wheel on the hills where the world has wind; bunting
   over the finish that is raised as the car comes into the last stretch.
@@ -35,6 +37,9 @@ ARCHES = ("Canyon", "Desert")  # sandstone
 WINDY = ("Forest", "Desert", "Winter", "Port", "Cliff")
 FALLS = ("Cliff", "Forest")
 MISTY = ("Cliff", "Winter")
+# Race levels with a sleeping log stack (x of its foot): each kept only as the
+# race table stayed byte for byte the same with it.
+LOG_STACKS = {n: 44.0 for n in ("Forest1", "Forest2", "Port1", "Port2", "Canyon1", "Canyon2", "Cliff1", "Desert1", "Winter1", "City1", "Cave1", "Forest3", "Port3", "Desert3")}
 
 
 def r2(v):
@@ -215,6 +220,24 @@ def bunting(x, y):
                                 {"target": "FinishBunting", "component": "TriggerFunctions", "op": "Activate"}]}}]}]
 
 
+def log_stack(x, y):
+    """Logs piled high and leaning by the road, held still until the car comes by: then they
+    tumble (on the ground only, never on the car) and freeze again as it leaves."""
+    logs = []
+    for k, (dx, row) in enumerate(((-0.9, 0), (0.0, 0), (0.9, 0), (-0.35, 1), (0.55, 1), (0.3, 2), (1.0, 3))):
+        logs.append({"name": f"Log{k + 1}", "layer": 13, "position": [r2(dx), r2(0.3 + row * 0.56), 0],
+                     "components": [
+                         {"type": "MeshRenderer", "fields": {"sortingLayer": -20, "shapes": [
+                             {"kind": "box", "size": [0.86, 0.52, 2.2], "color": "#7A5230"},
+                             {"kind": "box", "size": [0.7, 0.38, 2.24], "color": "#B08452"}]}},
+                         {"type": "Rigidbody", "fields": {"mass": 30, "angularDrag": 0.5}},
+                         {"type": "BoxCollider", "fields": {"size": [0.86, 0.52]}}]})
+    return {"name": "LogStack", "position": [r2(x), r2(y), ROAD_FAR + 2.2],
+            "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [16, 10], "offset": [0, 4]}},
+                           {"type": "SleepingOBJ", "fields": {"MainOBJ": "LogPile"}}],
+            "children": [{"name": "LogPile", "components": [], "children": logs}]}
+
+
 def decor(name, L, line, finish_x, water_level, water_z):
     """The dressing objects of one map level."""
     world = L["world"]
@@ -237,6 +260,9 @@ def decor(name, L, line, finish_x, water_level, water_z):
             out.append(backdrop_arch(i, finish_x * f, line, ROCK[world], rnd))
     sx = 26.0
     out.append(signpost("Signpost", sx, h(sx), L["seed"] * 7 + 1))
+    if name in LOG_STACKS:
+        lx = LOG_STACKS[name]
+        out.append(log_stack(lx, h(lx)))
     if world in WINDY:
         wx = 70.0
         out.append(wind_wheel(wx, h(wx) - 2))

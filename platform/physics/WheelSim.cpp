@@ -74,8 +74,10 @@ void WheelSim::Step(float dt) {
     b2Fixture* ground = nullptr;
     b2Vec2 point, normal;
     float fraction = 1.0f;
-    grounded_ = physics.CastRay(m, m - reach * up, std::uint32_t(groundLayers), false, rb, ground, point, normal,
-                                fraction);
+    // The tyre stands only on what its own layer collides with: a layer kept off the car (debris of
+    // broken props) must not hold the car up through the wheel's ray either.
+    const std::uint32_t layers = std::uint32_t(groundLayers) & physics.FilterFor(gameObject().layer).maskBits;
+    grounded_ = physics.CastRay(m, m - reach * up, layers, false, rb, ground, point, normal, fraction);
     if (!grounded_) {
         spin_ = brakeFree(w) / (1.0f + dt * kSpinDrag);
         compression_ = 0.0f;

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -170,6 +172,40 @@ TEST_F(PhysicsTest, WheelSimCarriesTheCarOnItsRays) {
     Steps(200);
     EXPECT_NEAR(rb.velocity().x, 0.0f, 0.05f);
     for (auto* s : sims) EXPECT_FLOAT_EQ(s->rpm(), 0.0f);
+}
+
+
+// A wheel's ray meets only what its own layer collides with: a plank on a layer
+// kept off the car is driven through as if it were not there.
+TEST_F(PhysicsTest, WheelSimRaysSkipLayersTheWheelDoesNotCollideWith) {
+    struct Case { float x; int plankLayer; const char* standsOn; };
+    const Case cases[] = {{0.0f, 12, "Plank12"}, {40.0f, 13, "Ground"}};
+    constexpr int kWheelLayer = 9;
+    FlatGround(0.5f);
+    physics().SetLayerCollision(13, kWheelLayer, false);
+    std::vector<eng::WheelSim*> sims;
+    for (const Case& c : cases) {
+        Box("Plank" + std::to_string(c.plankLayer), {c.x, 0.1f, 0.0f}, {6.0f, 0.2f}, 0.0f, false).layer = c.plankLayer;
+        auto& root = world.CreateObject("Car");
+        root.transform().localPosition = {c.x, 1.0f, 0.0f};
+        root.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+        root.AddComponent<eng::Rigidbody>().mass = 1000.0f;
+        auto& w = world.CreateObject("W", &root.transform());
+        w.layer = kWheelLayer;
+        w.transform().localPosition = {0.0f, -0.2f, 0.0f};
+        auto& s = w.AddComponent<eng::WheelSim>();
+        s.radius = 0.35f;
+        s.suspensionDistance = 0.6f;
+        s.wheelModel = &w;
+        sims.push_back(&s);
+    }
+    Steps(2);
+    for (size_t i = 0; i < sims.size(); ++i) {
+        SCOPED_TRACE(cases[i].standsOn);
+        eng::WheelHit hit;
+        ASSERT_TRUE(sims[i]->GetGroundHit(hit));
+        EXPECT_EQ(&hit.collider->gameObject(), world.Find(cases[i].standsOn));
+    }
 }
 
 } // namespace
