@@ -35,10 +35,15 @@ void BreakebleTrigger::Break(eng::Vec3 velocity) {
     eng::Random& random = eng::Random::Instance();
     for (eng::Rigidbody* piece : pieces) {
         if (&piece->gameObject() == &gameObject()) continue;
-        // Pieces wait as plain shapes (a resting body still costs every step) and become bodies now.
+        // Pieces may wait without shapes at all (every shape on a static body
+        // costs each physics step, and a long level has a hundred gates), or
+        // as plain shapes; either way they become bodies now.
         piece->SetEnabled(true);
         piece->gameObject().layer = kDebrisLayer;
-        for (eng::Collider* c : piece->gameObject().GetComponents<eng::Collider>()) c->isTrigger = false;
+        for (eng::Collider* c : piece->gameObject().GetComponents<eng::Collider>()) {
+            c->isTrigger = false;
+            c->SetEnabled(true);
+        }
         piece->isKinematic = false;
         piece->SetVelocity({velocity.x * Push * random.Range(0.7f, 1.2f), Lift * random.Range(0.5f, 1.3f), 0.0f});
         piece->SetAngularVelocity(random.Range(-Spin, Spin));

@@ -1,11 +1,14 @@
 // Trackside props: the crowd's gestures and its weather dress, the confetti at
 // a finish, and gates that break once into debris.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
 #include "core/SaveStore.h"
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "world/BreakebleTrigger.h"
 #include "world/ConfettiShoot.h"
@@ -112,16 +115,27 @@ TEST(BreakebleTrigger, BreaksOnceThrowingItsPiecesAndFiringItsEvent) {
     eng::GameObject& bar = world.CreateObject("Bar", &gate.transform());
     auto& body = bar.AddComponent<eng::Rigidbody>();
     body.isKinematic = true;
+    body.SetEnabled(false);
+    // The piece waits without a shape, as the long levels' gates do.
+    auto& shape = bar.AddComponent<eng::BoxCollider>();
+    shape.isTrigger = true;
+    shape.SetEnabled(false);
     auto& timer = gate.AddComponent<game::DestroyByTimer>();
     int fired = 0;
     breakable.DoThis.AddListener([&] { ++fired; });
     breakable.DoThis.AddListener([&] { timer.SetTimer(1.0f); });
+    b2World& box2d = world.System<eng::PhysicsWorld>().box2d();
     world.Frame(kFrame);
+    EXPECT_EQ(box2d.GetBodyCount(), 0);
     breakable.Break({20.0f, 0.0f, 0.0f});
     breakable.Break({20.0f, 0.0f, 0.0f});
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(body.isKinematic);
     EXPECT_EQ(bar.layer, game::BreakebleTrigger::kDebrisLayer);
+    world.Frame(kFrame);
+    EXPECT_EQ(box2d.GetBodyCount(), 1);
+    EXPECT_EQ(shape.attachedRigidbody(), &body);
+    EXPECT_FALSE(shape.isTrigger);
     for (int i = 0; i < 70; ++i) world.Frame(kFrame);
     EXPECT_EQ(world.Find("Gate"), nullptr);
 }
