@@ -6,6 +6,7 @@
 #include "platform/Reflect.h"
 #include "platform/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Text.h"
 #include "progression/EndScreenLoong.h"
 #include "progression/GasLoong.h"
@@ -56,6 +57,8 @@ void EndLevelLoong::FindPlayer() {
 void EndLevelLoong::Update() {
     if (end) return;
     FindPlayer();
+    // Far along a long track only the triggers near the car need shapes.
+    if (Player) gameObject().world().System<eng::PhysicsWorld>().SetActivityFocus(Player);
     if (GL && GL->CoinsText_game) GL->CoinsText_game->text = core::NumberText(coins_end);
     if (SpawnPoint && Player) {
         const eng::Vec3 d = Player->transform().position() - SpawnPoint->transform().position();

@@ -55,6 +55,10 @@ private:
     bool appliedTrigger_ = false;
     PhysicsMaterial appliedMaterial_;
     int appliedLayer_ = 0;
+    // In the physics world's activity window: a far static trigger lends its
+    // shapes only while the focus is near.
+    bool windowed_ = false;
+    float windowX_ = 0.0f;
 };
 
 } // namespace eng

@@ -137,6 +137,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->fixtures_.clear();
     }
     for (Collider* c : pending_) c->queued_ = false;
+    for (Collider* c : window_) c->windowed_ = false;
     for (auto& rec : bodies_)
         if (rec->rigidbody) rec->rigidbody->record_ = nullptr;
     world_.SetContactListener(nullptr);
@@ -284,6 +285,7 @@ void PhysicsWorld::ColliderEnabled(Collider& c) {
 }
 
 void PhysicsWorld::ColliderDisabled(Collider& c) {
+    WindowRemove(c);
     if (c.queued_) {
         c.queued_ = false;
         std::erase(pending_, &c);
@@ -332,6 +334,13 @@ void PhysicsWorld::Flush() {
 }
 
 void PhysicsWorld::Attach(Collider& c) {
+    // Built afresh: its place in the window may have changed with it.
+    WindowRemove(c);
+    AttachShapes(c);
+    WindowAdd(c);
+}
+
+void PhysicsWorld::AttachShapes(Collider& c) {
     Detach(c);
     int layer = c.layer();
     if (layer != c.gameObject().layer)
@@ -415,6 +424,101 @@ void PhysicsWorld::Detach(Collider& c) {
     } else if (rec->colliders <= 0) {
         DestroyRecord(rec);
     }
+}
+
+// ---------------------------------------------------------------- activity window
+
+void PhysicsWorld::SetActivityFocus(GameObject* focus) {
+    if (focus == focus_) return;
+    if (!focus) {
+        // Everything waiting gets its shapes back.
+        std::vector<Collider*> all;
+        all.swap(window_);
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i]->windowed_ = false;
+            if ((i < windowLo_ || i >= windowHi_) && all[i]->isActiveAndEnabled()) AttachShapes(*all[i]);
+        }
+        windowLo_ = windowHi_ = 0;
+        focus_ = nullptr;
+        return;
+    }
+    bool wasOn = focus_ != nullptr;
+    focus_ = focus;
+    float x = focus->transform().position().x;
+    windowMin_ = x - kWindowReach;
+    windowMax_ = x + kWindowReach;
+    if (wasOn) {
+        WindowFollow();
+        return;
+    }
+    std::vector<Collider*> now = attached_; // adding may detach
+    for (Collider* c : now) WindowAdd(*c);
+}
+
+void PhysicsWorld::WindowAdd(Collider& c) {
+    if (!focus_ || c.windowed_ || !c.body_ || c.isWheel_ || !c.isTrigger || c.body_->rigidbody ||
+        c.fixtures_.empty())
+        return;
+    float lo = 0.0f, hi = 0.0f;
+    bool first = true;
+    for (b2Fixture* f : c.fixtures_)
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            const b2AABB& box = f->GetAABB(child);
+            lo = first ? box.lowerBound.x : std::min(lo, box.lowerBound.x);
+            hi = first ? box.upperBound.x : std::max(hi, box.upperBound.x);
+            first = false;
+        }
+    if (hi - lo > kWindowMaxWidth) return; // a long one may be met anywhere along it
+    c.windowed_ = true;
+    c.windowX_ = 0.5f * (lo + hi);
+    auto at = std::upper_bound(window_.begin(), window_.end(), c.windowX_,
+                               [](float x, const Collider* w) { return x < w->windowX_; });
+    size_t pos = size_t(at - window_.begin());
+    window_.insert(at, &c);
+    bool inside = c.windowX_ >= windowMin_ && c.windowX_ <= windowMax_;
+    if (pos < windowLo_ || (pos == windowLo_ && !inside)) {
+        ++windowLo_;
+        ++windowHi_;
+        Detach(c);
+    } else if (pos > windowHi_ || (pos == windowHi_ && !inside)) {
+        Detach(c);
+    } else {
+        ++windowHi_;
+    }
+}
+
+void PhysicsWorld::WindowRemove(Collider& c) {
+    if (!c.windowed_) return;
+    c.windowed_ = false;
+    auto it = std::find(window_.begin(), window_.end(), &c);
+    if (it == window_.end()) return;
+    size_t i = size_t(it - window_.begin());
+    window_.erase(it);
+    if (i < windowLo_) --windowLo_;
+    if (i < windowHi_) --windowHi_;
+}
+
+void PhysicsWorld::WindowFollow() {
+    // Shapes come and go only at the window's two edges; the car moves a few
+    // metres a step at most, so each edge moves by a handful of triggers.
+    auto x = [this](size_t i) { return window_[i]->windowX_; };
+    while (windowLo_ > 0 && x(windowLo_ - 1) >= windowMin_) {
+        --windowLo_;
+        AttachShapes(*window_[windowLo_]);
+    }
+    while (windowHi_ < window_.size() && x(windowHi_) <= windowMax_) {
+        AttachShapes(*window_[windowHi_]);
+        ++windowHi_;
+    }
+    while (windowLo_ < windowHi_ && x(windowLo_) < windowMin_) {
+        Detach(*window_[windowLo_]);
+        ++windowLo_;
+    }
+    while (windowHi_ > windowLo_ && x(windowHi_ - 1) > windowMax_) {
+        --windowHi_;
+        Detach(*window_[windowHi_]);
+    }
+    if (windowHi_ < windowLo_) windowHi_ = windowLo_;
 }
 
 // ---------------------------------------------------------------- stepping
@@ -527,6 +631,12 @@ void PhysicsWorld::WriteTransforms() {
 void PhysicsWorld::FixedStep(float dt) {
     lastDt_ = dt;
     SyncFromTransforms();
+    if (focus_) {
+        float x = focus_->transform().position().x;
+        windowMin_ = x - kWindowReach;
+        windowMax_ = x + kWindowReach;
+        WindowFollow();
+    }
     Flush();
     SyncColliderSettings();
     for (WheelCollider* w : wheels_) w->PreStep();
@@ -540,6 +650,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::ObjectDestroyed(GameObject& object) {
+    if (&object == focus_) SetActivityFocus(nullptr);
     // The components have let go in their OnDisable; this catches what a
     // component that never woke up left behind.
     for (size_t i = 0; i < attached_.size();) {

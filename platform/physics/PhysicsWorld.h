@@ -96,6 +96,19 @@ public:
     // every step and query anyway).
     void Flush();
 
+    // --- Activity window --------------------------------------------------------
+    // On a long track most static triggers (coins, gates, fuel) are far from
+    // the one object that can meet them. With a focus set, static triggers no
+    // wider than kWindowMaxWidth keep their shapes only while their centre lies
+    // within kWindowReach of the focus along x; the rest wait without a body,
+    // so the step never walks them. The window follows the focus each step by
+    // moving two indices over the triggers sorted by x. Null turns it off and
+    // gives every waiting trigger its shapes back; the focus going away does too.
+    static constexpr float kWindowReach = 60.0f;
+    static constexpr float kWindowMaxWidth = 30.0f;
+    void SetActivityFocus(GameObject* focus);
+    GameObject* activityFocus() const { return focus_; }
+
     // --- Engine hooks ------------------------------------------------------------
     void FixedStep(float dt) override;
     void ObjectDestroyed(GameObject& object) override;
@@ -130,6 +143,10 @@ private:
     void WheelSimDisabled(WheelSim& w);
 
     void Attach(Collider& c);
+    void AttachShapes(Collider& c);
+    void WindowAdd(Collider& c);
+    void WindowRemove(Collider& c);
+    void WindowFollow();
     void AttachWheel(WheelCollider& w, Rigidbody& rb);
     void Detach(Collider& c);
     void QueueSubtree(GameObject& root);
@@ -170,6 +187,11 @@ private:
     std::vector<WheelSim*> sims_;
     std::vector<Pair> pairs_;
     std::array<std::uint16_t, kLayerCount> matrix_{};
+    // Windowed triggers sorted by centre x; [windowLo_, windowHi_) have shapes.
+    std::vector<Collider*> window_;
+    size_t windowLo_ = 0, windowHi_ = 0;
+    float windowMin_ = 0.0f, windowMax_ = 0.0f;
+    GameObject* focus_ = nullptr;
     long long steps_ = 0;
     float lastDt_ = 0.02f;
     bool dispatching_ = false;
