@@ -339,6 +339,27 @@ AMBIENCE = {
 }
 
 
+def dead_zones(L, line):
+    """One deadly zone per pit of the line. The zone fills the lower part of a
+    dry pit, so a car that flies over never touches it; in water the surface is
+    deadly."""
+    zones = []
+    for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
+        zh = max(1.5, (top - floor) * 0.55)
+        wl = water_level(L, floor, top)
+        if wl is not None:
+            zh = wl - floor + 0.3
+        w = x1 - x0 + 0.4
+        zones.append({
+            "template": "levels/DeadZone", "name": f"DeadZone{i + 1}",
+            "position": [r2((x0 + x1) / 2), r2(floor + zh / 2 - 0.3), 0],
+            "overrides": [
+                {"component": "BoxCollider", "fields": {"size": [r2(w), r2(zh + 0.6)]}},
+                {"component": "MeshRenderer",
+                 "fields": {"shapes": [{"kind": "quad", "size": [r2(w), r2(zh + 0.6), 0], "color": [230, 40, 40, 90]}]}}]})
+    return zones
+
+
 def ambience(name, line):
     return [{"base": "track/Ambience", "with": {"n": i + 1, "clip": clip, "radius": radius},
              "position": [x, r2(line.height(x)), 0]}
@@ -577,21 +598,7 @@ def build(name, L):
     objs.append({"template": "levels/Opponents", "overrides": [
         {"object": "OponentPath", "component": "SplinePath", "fields": {"points": path}}]})
 
-    for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
-        # The zone fills the lower part of a dry pit, so a car that flies over
-        # never touches it; in water the surface is deadly.
-        zh = max(1.5, (top - floor) * 0.55)
-        wl = water_level(L, floor, top)
-        if wl is not None:
-            zh = wl - floor + 0.3
-        w = x1 - x0 + 0.4
-        objs.append({
-            "template": "levels/DeadZone", "name": f"DeadZone{i + 1}",
-            "position": [r2((x0 + x1) / 2), r2(floor + zh / 2 - 0.3), 0],
-            "overrides": [
-                {"component": "BoxCollider", "fields": {"size": [r2(w), r2(zh + 0.6)]}},
-                {"component": "MeshRenderer",
-                 "fields": {"shapes": [{"kind": "quad", "size": [r2(w), r2(zh + 0.6), 0], "color": [230, 40, 40, 90]}]}}]})
+    objs.extend(dead_zones(L, line))
 
     m = L["medals"]
     objs.append({"template": "levels/FinishLine", "position": [r2(fx), r2(h(fx)), 0], "overrides": [
@@ -721,19 +728,7 @@ def build_long(name, L):
     coins = spread(line, START_LINE_X + 40, fx - 20, L["coin_every"], clear_ok)
     for i, x in enumerate(coins):
         objs.append({"base": "long/Coin", "with": {"n": i + 1}, "position": [r2(x), r2(h(x) + 1.3), 0]})
-    for i, (x0, x1, floor, top, lip) in enumerate(line.gaps):
-        zh = max(1.5, (top - floor) * 0.55)
-        wl = water_level(L, floor, top)
-        if wl is not None:
-            zh = wl - floor + 0.3
-        w = x1 - x0 + 0.4
-        objs.append({
-            "template": "levels/DeadZone", "name": f"DeadZone{i + 1}",
-            "position": [r2((x0 + x1) / 2), r2(floor + zh / 2 - 0.3), 0],
-            "overrides": [
-                {"component": "BoxCollider", "fields": {"size": [r2(w), r2(zh + 0.6)]}},
-                {"component": "MeshRenderer",
-                 "fields": {"shapes": [{"kind": "quad", "size": [r2(w), r2(zh + 0.6), 0], "color": [230, 40, 40, 90]}]}}]})
+    objs.extend(dead_zones(L, line))
     objs.append({"template": "long/EndTrigger", "position": [r2(fx), r2(h(fx)), 0]})
     objs.extend(crowds(line, [START_LINE_X + 30] + [x + 20 for x in stations[1::2]] + [fx - 25]))
     objs.extend(water(L, line))
