@@ -13,8 +13,10 @@ namespace game {
 
 void BreakebleTrigger::Awake() {
     for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>()) volume->isTrigger = true;
-    auto& physics = gameObject().world().System<eng::PhysicsWorld>();
-    // Debris lands on the ground (layer 0) and on other debris only.
+    KeepDebrisOffTheCar(gameObject().world().System<eng::PhysicsWorld>());
+}
+
+void BreakebleTrigger::KeepDebrisOffTheCar(eng::PhysicsWorld& physics) {
     for (int layer = 0; layer < 16; ++layer)
         physics.SetLayerCollision(kDebrisLayer, layer, layer == 0 || layer == kDebrisLayer);
 }

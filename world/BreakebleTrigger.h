@@ -3,6 +3,10 @@
 #include "platform/Event.h"
 #include "platform/math/Vec.h"
 
+namespace eng {
+class PhysicsWorld;
+}
+
 namespace game {
 
 // A breakable object by the track (a gate, a fence, a stack of crates): when
@@ -15,6 +19,8 @@ namespace game {
 class BreakebleTrigger : public eng::Component {
 public:
     static constexpr int kDebrisLayer = 13;
+    // Lets the debris layer collide with the ground (layer 0) and other debris only.
+    static void KeepDebrisOffTheCar(eng::PhysicsWorld& physics);
 
     bool DrawGizmo = false;  // kept for scene data; nothing draws it
     eng::Event DoThis;

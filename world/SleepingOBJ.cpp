@@ -13,11 +13,9 @@ void SleepingOBJ::Awake() {
     for (eng::Collider* volume : gameObject().GetComponents<eng::Collider>()) volume->isTrigger = true;
     // Like broken debris, the pieces tumble on the ground and each other only, never on the car:
     // a stack by the road must not change a race.
-    constexpr int debris = BreakebleTrigger::kDebrisLayer;
-    auto& physics = gameObject().world().System<eng::PhysicsWorld>();
-    for (int layer = 0; layer < 16; ++layer) physics.SetLayerCollision(debris, layer, layer == 0 || layer == debris);
+    BreakebleTrigger::KeepDebrisOffTheCar(gameObject().world().System<eng::PhysicsWorld>());
     Freeze();
-    for (eng::Rigidbody* piece : pieces_) piece->gameObject().layer = debris;
+    for (eng::Rigidbody* piece : pieces_) piece->gameObject().layer = BreakebleTrigger::kDebrisLayer;
 }
 
 void SleepingOBJ::Start() {
