@@ -25,7 +25,7 @@ TEST_F(ClassScreen, BuyTakeUpgradePaintChooseAndRace) {
     gamerun::Append(script, gamerun::IntoTheGarage());
     gamerun::Append(
         script,
-        {"click DevClassCars", "waitscene ClassGarage", "wait 1",
+        {"click DevToggle", "click DevClassCars", "waitscene ClassGarage", "wait 1",
          // The medium class, whose first car (900 coins) nobody owns.
          "click ClassCarsButton", "frames 2", "click ClassCard1", "frames 3", "text CarPrice1",
          "prefs set Coins int 899", "click BuyButton1", "frames 3", "prefs get Car1", "prefs get Coins",

@@ -23,6 +23,7 @@
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
 #include "progression/levelControl.h"
+#include "rewards/GetCoins.h"
 #include "shell/LoadingScreen.h"
 
 // The shipped garage scene, driven through its buttons the way a player would.
@@ -387,5 +388,46 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         covered();
         reachable("LevelButton15");
         Click("MapBack");
+    }
+}
+
+// A developer run's menu folds into a tab: neither the tab nor the open list
+// may sit over a control of the garage's own view, at any window shape.
+TEST_F(MainMenuScene, TheDeveloperMenuCoversNoGarageControl) {
+    struct Restore {
+        ~Restore() { game::GetCoins::AllowDeveloperMenu(false); }
+    } restore;
+    game::GetCoins::AllowDeveloperMenu(true);
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
+    Frame();
+    ASSERT_TRUE(Active("DevToggle"));
+    const char* controls[] = {"PrevCarButton", "NextCarButton", "StartButton", "CoinPlus", "DailyButton",
+                              "CaseButton", "OptionsButton", "UpgradeButton", "PaintButton", "VinylButton",
+                              "RimButton", "DevToggle"};
+    for (const eng::Vec2 size : {eng::Vec2{1280, 720}, eng::Vec2{1024, 768}, eng::Vec2{2560, 1080}, eng::Vec2{720, 900}}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        ui.SetOutputSize(size);
+        for (bool open : {false, true}) {
+            SCOPED_TRACE(open ? "list open" : "list folded");
+            ui.Layout();
+            for (const char* name : controls) {
+                eng::GameObject* o = world.Find(name);
+                ASSERT_NE(o, nullptr) << name;
+                auto* control = o->GetComponent<eng::Selectable>();
+                ASSERT_NE(control, nullptr) << name;
+                EXPECT_TRUE(ui.ReachableAtCentre(*o, *control, error)) << error;
+                if (std::string(name) == "DevToggle") continue;
+                // Not even an edge of a control under the menu.
+                const eng::Rect r = o->GetComponent<eng::UIRect>()->screenRect();
+                for (const char* part : {"DevToggle", "DevList"}) {
+                    if (!Active(part)) continue;
+                    EXPECT_FALSE(world.Find(part)->GetComponent<eng::UIRect>()->screenRect().Overlaps(r))
+                        << part << " over " << name;
+                }
+            }
+            Click("DevToggle");
+            EXPECT_EQ(Active("DevList"), !open);
+        }
     }
 }
