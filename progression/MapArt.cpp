@@ -10,7 +10,7 @@ namespace game {
 
 eng::Image MapArt::PaintSection(core::levelNames world) {
     // Its own seed, so a map section is not the loading picture stretched.
-    return PaintLandscape(WorldLook::For(world), kWidth, kHeight, std::uint32_t(world) * 7u + 101u);
+    return PaintLandscape(WorldLook::For(world), kWidth, kHeight, std::uint32_t(world) * 7u + 101u, kMargin, kMargin);
 }
 
 namespace {

@@ -53,16 +53,17 @@ Ridge MakeRidge(Rng& r, float base, float amp, float f0) {
     return g;
 }
 
-// Fills everything below the curve top(x) with a colour that darkens downwards.
+// Fills everything below the curve top(x) with a colour that darkens downwards,
+// reaching `bottomColor` at row `bottom` and keeping it further down.
 template <class Top>
-void FillBelow(eng::Image& img, Top top, Color c, Color bottomColor) {
+void FillBelow(eng::Image& img, Top top, Color c, Color bottomColor, float bottom) {
     const int w = img.Width(), h = img.Height();
     for (int x = 0; x < w; ++x) {
         float t = top(float(x));
         int y0 = std::max(0, int(std::floor(t)));
         for (int y = y0; y < h; ++y) {
             float cov = std::clamp(float(y) + 1.0f - t, 0.0f, 1.0f);
-            Color col = Mix(c, bottomColor, float(y - t) / float(std::max(1.0f, h - t)));
+            Color col = Mix(c, bottomColor, float(y - t) / float(std::max(1.0f, bottom - t)));
             Blend(img.At(x, y), col, cov);
         }
     }
@@ -107,12 +108,28 @@ void FillRect(eng::Image& img, float x0, float y0, float x1, float y1, Color c) 
 } // namespace
 
 eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uint32_t seed) {
+    return PaintLandscape(look, width, height, seed, 0, 0);
+}
+
+eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uint32_t seed, int above, int below) {
+    above = std::max(0, above);
+    below = std::max(0, below);
     const float W = float(width), H = float(height);
-    eng::Image img = eng::Image::VerticalGradient(width, height, look.skyTop, look.skyBottom);
+    // Everything is laid out in the band of `height` rows that starts `above`
+    // rows down; the rows outside it continue the sky and the ground.
+    const float top = float(above), end = top + H;
+    eng::Image img(width, height + above + below);
+    {
+        const eng::Image sky = eng::Image::VerticalGradient(width, height, look.skyTop, look.skyBottom);
+        for (int y = 0; y < img.Height(); ++y) {
+            const int from = std::clamp(y - above, 0, height - 1);
+            for (int x = 0; x < width; ++x) img.At(x, y) = sky.At(x, from);
+        }
+    }
     Rng rng{seed * 2654435761u + 17u};
 
     // Sun with a soft glow.
-    float sx = W * (0.65f + 0.2f * rng.Next()), sy = H * 0.22f;
+    float sx = W * (0.65f + 0.2f * rng.Next()), sy = top + H * 0.22f;
     for (int i = 6; i >= 1; --i)
         FillEllipse(img, sx, sy, H * 0.05f * float(i), H * 0.05f * float(i), look.sun.WithAlpha(std::uint8_t(18)));
     FillEllipse(img, sx, sy, H * 0.06f, H * 0.06f, look.sun);
@@ -120,34 +137,34 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
     using Props = WorldLook::Props;
     const bool night = look.props == Props::Streets, cave = look.props == Props::Crystals;
     if (night)
-        for (int k = 0; k < 90; ++k) FillEllipse(img, W * rng.Next(), H * 0.5f * rng.Next(), 1.2f, 1.2f, Color(255, 255, 240, 200));
+        for (int k = 0; k < 90; ++k) FillEllipse(img, W * rng.Next(), top + H * 0.5f * rng.Next(), 1.2f, 1.2f, Color(255, 255, 240, 200));
     // Clouds: clusters of soft ellipses.
     for (int c = 0; c < (night || cave ? 0 : 5); ++c) {
-        float cx = W * rng.Next(), cy = H * (0.1f + 0.25f * rng.Next()), s = H * (0.03f + 0.03f * rng.Next());
+        float cx = W * rng.Next(), cy = top + H * (0.1f + 0.25f * rng.Next()), s = H * (0.03f + 0.03f * rng.Next());
         Color cloud = Mix(look.skyBottom, Color(255, 255, 255), 0.7f).WithAlpha(150);
         for (int k = 0; k < 5; ++k)
             FillEllipse(img, cx + (float(k) - 2.0f) * s * 1.2f, cy + s * 0.3f * std::sin(float(k) * 1.7f), s * 1.4f, s * 0.9f,
                         cloud);
     }
 
-    Ridge far = MakeRidge(rng, H * 0.52f, H * 0.12f, 6.0f / W);
-    Ridge mid = MakeRidge(rng, H * 0.64f, H * 0.08f, 9.0f / W);
-    Ridge nearR = MakeRidge(rng, H * 0.76f, H * 0.05f, 5.0f / W);
+    Ridge far = MakeRidge(rng, top + H * 0.52f, H * 0.12f, 6.0f / W);
+    Ridge mid = MakeRidge(rng, top + H * 0.64f, H * 0.08f, 9.0f / W);
+    Ridge nearR = MakeRidge(rng, top + H * 0.76f, H * 0.05f, 5.0f / W);
 
     if (cave) {
         // The roof: a dark band with stalactites hanging from it.
-        FillRect(img, 0, 0, W, H * 0.12f, look.skyTop);
+        FillRect(img, 0, 0, W, top + H * 0.12f, look.skyTop);
         for (float x = 0; x < W; x += 8.0f + 30.0f * rng.Next()) {
             float w = 6.0f + 14.0f * rng.Next(), h = H * (0.04f + 0.16f * rng.Next());
-            FillTriangle(img, x - w, H * 0.11f, x + w, H * 0.11f, x, H * 0.11f + h, Mix(look.farHills, look.skyTop, 0.4f));
+            FillTriangle(img, x - w, top + H * 0.11f, x + w, top + H * 0.11f, x, top + H * 0.11f + h, Mix(look.farHills, look.skyTop, 0.4f));
         }
     }
     if (night) {
         // Tower blocks with lit windows instead of a far ridge.
         for (float x = -10.0f; x < W; ) {
-            float w = W * (0.03f + 0.05f * rng.Next()), top = H * (0.22f + 0.3f * rng.Next());
-            FillRect(img, x, top, x + w, H, Mix(look.farHills, look.skyBottom, 0.2f));
-            for (float wy = top + 6.0f; wy < H * 0.8f; wy += 9.0f)
+            float w = W * (0.03f + 0.05f * rng.Next()), roof = top + H * (0.22f + 0.3f * rng.Next());
+            FillRect(img, x, roof, x + w, end, Mix(look.farHills, look.skyBottom, 0.2f));
+            for (float wy = roof + 6.0f; wy < top + H * 0.8f; wy += 9.0f)
                 for (float wx = x + 4.0f; wx + 4.0f < x + w; wx += 8.0f)
                     if (rng.Next() < 0.45f) FillRect(img, wx, wy, wx + 4.0f, wy + 5.0f, look.prop.WithAlpha(220));
             x += w + 2.0f;
@@ -157,20 +174,20 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
         auto mesa = [&](float x) {
             float y = far.At(x);
             float m = std::fmod(x / W * 3.0f + 10.0f, 1.0f);
-            return m > 0.25f && m < 0.55f ? std::min(y, H * 0.38f) : y;
+            return m > 0.25f && m < 0.55f ? std::min(y, top + H * 0.38f) : y;
         };
-        FillBelow(img, mesa, Mix(look.farHills, look.skyBottom, 0.35f), look.farHills);
+        FillBelow(img, mesa, Mix(look.farHills, look.skyBottom, 0.35f), look.farHills, end);
     } else {
-        FillBelow(img, [&](float x) { return far.At(x); }, Mix(look.farHills, look.skyBottom, 0.35f), look.farHills);
+        FillBelow(img, [&](float x) { return far.At(x); }, Mix(look.farHills, look.skyBottom, 0.35f), look.farHills, end);
     }
 
     if (look.props == WorldLook::Props::Cranes) {
         // Harbour cranes and stacked containers behind the middle ridge.
         for (int k = 0; k < 3; ++k) {
-            float x = W * (0.15f + 0.3f * float(k) + 0.08f * rng.Next()), base = mid.At(x), top = base - H * 0.3f;
-            FillRect(img, x - 4, top, x + 4, base, look.midHills);
-            FillRect(img, x - W * 0.08f, top - 6, x + W * 0.05f, top + 2, look.midHills);
-            FillTriangle(img, x - 12, top, x + 12, top, x, top - H * 0.05f, look.midHills);
+            float x = W * (0.15f + 0.3f * float(k) + 0.08f * rng.Next()), base = mid.At(x), peak = base - H * 0.3f;
+            FillRect(img, x - 4, peak, x + 4, base, look.midHills);
+            FillRect(img, x - W * 0.08f, peak - 6, x + W * 0.05f, peak + 2, look.midHills);
+            FillTriangle(img, x - 12, peak, x + 12, peak, x, peak - H * 0.05f, look.midHills);
         }
         Color containers[3] = {look.prop, look.propAccent, Mix(look.prop, look.propAccent, 0.5f)};
         for (int k = 0; k < 9; ++k) {
@@ -180,7 +197,7 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
                 FillRect(img, x, base - ch * float(s + 1), x + W * 0.07f, base - ch * float(s) - 2, containers[(k + s) % 3]);
         }
     }
-    FillBelow(img, [&](float x) { return mid.At(x); }, look.midHills, Mix(look.midHills, look.groundDark, 0.4f));
+    FillBelow(img, [&](float x) { return mid.At(x); }, look.midHills, Mix(look.midHills, look.groundDark, 0.4f), end);
 
     if (look.props == Props::Palms) {
         for (int k = 0; k < 7; ++k) {
@@ -212,20 +229,21 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
     }
     if (look.props == WorldLook::Props::Rocks) {
         // The sea shows at the foot of the cliffs on the left.
-        FillBelow(img, [&](float) { return H * 0.70f; }, look.propAccent, Mix(look.propAccent, Color(10, 30, 60), 0.5f));
+        FillBelow(img, [&](float) { return top + H * 0.70f; }, look.propAccent, Mix(look.propAccent, Color(10, 30, 60), 0.5f),
+                  end);
         for (int k = 0; k < 6; ++k) {
-            float x = W * (0.05f + 0.08f * float(k)), y = H * (0.70f + 0.01f * float(k % 2));
+            float x = W * (0.05f + 0.08f * float(k)), y = top + H * (0.70f + 0.01f * float(k % 2));
             FillRect(img, x, y, x + W * 0.03f, y + 2, Color(255, 255, 255, 120));
         }
     }
     FillBelow(img, [&](float x) { return nearR.At(x) + (look.props == WorldLook::Props::Rocks ? H * 0.02f : 0.0f); },
-              look.nearHills, Mix(look.nearHills, look.groundDark, 0.6f));
+              look.nearHills, Mix(look.nearHills, look.groundDark, 0.6f), end);
 
     // The road: a band on a gentle curve, with an edge line and ground below.
-    auto roadTop = [&](float x) { return H * 0.84f + H * 0.025f * std::sin(x / W * 5.0f + 1.0f); };
-    FillBelow(img, roadTop, look.roadEdge, look.roadEdge);
-    FillBelow(img, [&](float x) { return roadTop(x) + 3.0f; }, look.road, look.road);
-    FillBelow(img, [&](float x) { return roadTop(x) + H * 0.05f; }, look.ground, look.groundDark);
+    auto roadTop = [&](float x) { return top + H * 0.84f + H * 0.025f * std::sin(x / W * 5.0f + 1.0f); };
+    FillBelow(img, roadTop, look.roadEdge, look.roadEdge, end);
+    FillBelow(img, [&](float x) { return roadTop(x) + 3.0f; }, look.road, look.road, end);
+    FillBelow(img, [&](float x) { return roadTop(x) + H * 0.05f; }, look.ground, look.groundDark, end);
     return img;
 }
 

@@ -11,4 +11,9 @@ namespace game {
 // backdrops are made this way, so the game ships without picture files.
 eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uint32_t seed);
 
+// The same landscape in a taller picture: `above` rows more sky over it and
+// `below` rows more ground under it, the first `height`-row band unchanged, so
+// that a view taller than the band can show the picture without bars.
+eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uint32_t seed, int above, int below);
+
 } // namespace game

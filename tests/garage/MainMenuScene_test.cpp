@@ -362,16 +362,21 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         const eng::Rect race = world.Find("StartRace")->GetComponent<eng::UIRect>()->screenRect();
         const eng::Rect info = world.Find("LevelInfo")->GetComponent<eng::UIRect>()->screenRect();
         EXPECT_FALSE(race.Overlaps(info));
-        // At either end of the map, the map still fills its view (no void past its ends).
-        auto covered = [&] {
+        // At either end of the map, the map still fills its view (no void past its ends),
+        // and a landscape window's taller view has the world's picture from top to bottom.
+        auto covered = [&](const char* section) {
             const eng::Rect view = world.Find("MapScroll")->GetComponent<eng::UIRect>()->screenRect();
             const eng::Rect content = world.Find("MapContent")->GetComponent<eng::UIRect>()->screenRect();
             EXPECT_LE(content.x, view.x + 0.5f);
             EXPECT_GE(content.x + content.w, view.x + view.w - 0.5f);
+            if (size.y > size.x) return;
+            const eng::Rect picture = world.Find(section)->GetComponent<eng::UIRect>()->screenRect();
+            EXPECT_LE(picture.y, view.y + 0.5f) << section;
+            EXPECT_GE(picture.y + picture.h, view.y + view.h - 0.5f) << section;
         };
         ShowWorld("TabForest");
         ui.Layout();
-        covered();
+        covered("SectionForest");
         ShowWorld("TabCliff");
         ui.Layout();
         reachable("LevelButton7");
@@ -385,7 +390,7 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         }
         ShowWorld("TabCave");
         ui.Layout();
-        covered();
+        covered("SectionCave");
         reachable("LevelButton15");
         Click("MapBack");
     }
