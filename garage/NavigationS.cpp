@@ -12,6 +12,7 @@
 #include "daily/DailyMissionsManager.h"
 #include "garage/CarGrID.h"
 #include "garage/CarLvl.h"
+#include "garage/CarStats.h"
 #include "garage/ColorCahnger.h"
 #include "garage/ColorPalete.h"
 #include "garage/DecalBase.h"
@@ -183,19 +184,20 @@ void NavigationS::PrevCar() {
     RefreshUpgrades();
 }
 
-bool NavigationS::ShownCarOwned() const {
-    int group = 0;
+int NavigationS::ShownCarGroup() const {
     if (showroom_)
-        if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) group = id->CarGroupID;
-    return core::keys::CarGroupOpen(group) && core::keys::CarOwned(ShownCarId());
+        if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) return id->CarGroupID;
+    return 0;
+}
+
+bool NavigationS::ShownCarOwned() const {
+    return core::keys::CarGroupOpen(ShownCarGroup()) && core::keys::CarOwned(ShownCarId());
 }
 
 void NavigationS::NexCarRimSet() {
     RimLookRefresh();
     auto& prefs = core::Prefs();
-    int group = 0;
-    if (showroom_)
-        if (const CarGrID* id = showroom_->GetComponent<CarGrID>()) group = id->CarGroupID;
+    const int group = ShownCarGroup();
     bool open = core::keys::CarGroupOpen(group, prefs);
     bool owned = core::keys::CarOwned(ShownCarId(), prefs);
     Show(LockedButton, !open);
@@ -369,6 +371,7 @@ void NavigationS::PriceUpdate() {
         if (eng::Text* label = LevelLabel(kind)) label->text = top ? "" : core::NumberText(level) + "/10";
     }
     for (UpgradeInfo* info : gameObject().world().FindObjectsOfType<UpgradeInfo>(true)) info->Refresh(car);
+    for (CarStats* stats : gameObject().world().FindObjectsOfType<CarStats>(true)) stats->Refresh(car, ShownCarGroup());
 }
 
 void NavigationS::OpenUpdateWindow(int w) {

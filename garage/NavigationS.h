@@ -181,6 +181,8 @@ public:
 
     // The id of the car on show (its `CarGrID`), which the name plate follows.
     int ShownCarId() const;
+    // The car group of the car on show (0 when none is on show).
+    int ShownCarGroup() const;
 
 private:
     void ShowInterstitial() const;

@@ -17,6 +17,7 @@
 #include "platform/i18n/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -316,6 +317,41 @@ TEST_F(MainMenuScene, TheNamePlateFollowsTheCarOnShow) {
     EXPECT_FALSE(world.Find("CarNamePlateText")->GetComponent<eng::Text>()->text.empty());
 }
 
+// The card beside the showroom tells the car's class and what it has, and
+// follows both the row of cars and a bought upgrade.
+TEST_F(MainMenuScene, TheStatsCardFollowsTheCarOnShowAndItsUpgrades) {
+    auto text = [&](const char* name) { return world.Find(name)->GetComponent<eng::Text>()->text; };
+    auto fill = [&](const char* name) { return world.Find(name)->GetComponent<eng::UIImage>()->fillAmount; };
+    auto classPhrase = [&] { return world.Find("CarClassText")->GetComponent<eng::LocalizedText>()->phrase; };
+    EXPECT_EQ(classPhrase(), "CarClass0");
+    EXPECT_EQ(text("StatEngineValue"), "95 km/h");
+    EXPECT_EQ(text("StatWheelsValue"), "1.40");
+    const float before = fill("StatEngineBar");
+    EXPECT_GT(before, 0.0f);
+    EXPECT_LT(before, fill("StatEngineReach")) << "the faint part shows what the upgrades add";
+
+    store.SetInt("Coins", 1000);
+    nav->BuyEngine();
+    Frame();
+    EXPECT_EQ(store.GetInt("EngineU0"), 1);
+    EXPECT_EQ(text("StatEngineValue"), "100 km/h");
+    EXPECT_GT(fill("StatEngineBar"), before);
+
+    // The buggy, first car of the second group, and back round the row to the first car.
+    struct Step {
+        const char* button;
+        int clicks;
+        const char* group;
+        const char* speed;
+    };
+    for (const Step step : {Step{"NextCarButton", 3, "CarClass1", "100 km/h"}, Step{"PrevCarButton", 3, "CarClass0", "100 km/h"}}) {
+        for (int i = 0; i < step.clicks; ++i) Click(step.button);
+        Frame();
+        EXPECT_EQ(classPhrase(), step.group) << step.button;
+        EXPECT_EQ(text("StatEngineValue"), step.speed) << step.button;
+    }
+}
+
 // The Forest long level and the Forest cup share their number with the first
 // Forest race: choosing either must not list that race's finishes.
 TEST_F(MainMenuScene, TheLongLevelPanelListsNoRaceFinishes) {
@@ -396,9 +432,10 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
     }
 }
 
-// A developer run's menu folds into a tab: neither the tab nor the open list
-// may sit over a control of the garage's own view, at any window shape.
-TEST_F(MainMenuScene, TheDeveloperMenuCoversNoGarageControl) {
+// Nothing drawn over the garage's own view may sit on one of its controls, at
+// any window shape: the stats card, and in a developer run the menu, which
+// folds into a tab (both the tab and its open list).
+TEST_F(MainMenuScene, TheStatsCardAndTheDeveloperMenuCoverNoGarageControl) {
     struct Restore {
         ~Restore() { game::GetCoins::AllowDeveloperMenu(false); }
     } restore;
@@ -407,6 +444,7 @@ TEST_F(MainMenuScene, TheDeveloperMenuCoversNoGarageControl) {
     ASSERT_TRUE(world.LoadSceneNow("MainMenu", &error)) << error;
     Frame();
     ASSERT_TRUE(Active("DevToggle"));
+    ASSERT_TRUE(Active("CarStatsPanel"));
     const char* controls[] = {"PrevCarButton", "NextCarButton", "StartButton", "CoinPlus", "DailyButton",
                               "CaseButton", "OptionsButton", "UpgradeButton", "PaintButton", "VinylButton",
                               "RimButton", "DevToggle"};
@@ -425,7 +463,7 @@ TEST_F(MainMenuScene, TheDeveloperMenuCoversNoGarageControl) {
                 if (std::string(name) == "DevToggle") continue;
                 // Not even an edge of a control under the menu.
                 const eng::Rect r = o->GetComponent<eng::UIRect>()->screenRect();
-                for (const char* part : {"DevToggle", "DevList"}) {
+                for (const char* part : {"CarStatsPanel", "DevToggle", "DevList"}) {
                     if (!Active(part)) continue;
                     EXPECT_FALSE(world.Find(part)->GetComponent<eng::UIRect>()->screenRect().Overlaps(r))
                         << part << " over " << name;
