@@ -43,7 +43,9 @@ eng::Routine Case::Enter() {
     Show(CloseCaseButton, false);
     Show(CloseCaseButtonAds, false);
     AdsCaseButtonCheck();
-    co_await eng::WaitForSeconds(kEnterSeconds);
+    // The controls come once the entrance has played, the case settling on
+    // its place meanwhile, so the view is never a still, empty card.
+    co_await Arrive(kEnterSeconds);
     Show(BackButton, true);
     Show(CaseButton, true);
     busy_ = false;
@@ -113,6 +115,39 @@ eng::Routine Case::Leave() {
     if (CMM) CMM->ToCarAnimation();
     Show(CaseMenu, false);
     busy_ = false;
+}
+
+eng::Routine Case::Arrive(float seconds) {
+    if (!CaseModel) {
+        co_await eng::WaitForSeconds(seconds);
+        co_return;
+    }
+    eng::Transform& model = CaseModel->transform();
+    if (!modelKnown_) {
+        modelRest_ = model.localPosition;
+        modelKnown_ = true;
+    }
+    // Falls from above the card's title and bounces to rest, the last bounce
+    // ending as the controls come.
+    constexpr float kDrop = 90.0f;
+    auto bounce = [](float k) {
+        constexpr float n = 7.5625f, d = 2.75f;
+        auto arc = [&](float centre, float floor) {
+            const float u = k - centre / d;
+            return n * u * u + floor;
+        };
+        if (k < 1.0f / d) return n * k * k;
+        if (k < 2.0f / d) return arc(1.5f, 0.75f);
+        if (k < 2.5f / d) return arc(2.25f, 0.9375f);
+        return arc(2.625f, 0.984375f);
+    };
+    eng::World& world = gameObject().world();
+    for (float t = 0.0f; t < seconds; t += std::max(world.time().deltaTime, 0.001f)) {
+        const float lift = kDrop * (1.0f - bounce(std::min(1.0f, t / seconds)));
+        model.localPosition = {modelRest_.x, modelRest_.y + lift, modelRest_.z};
+        co_await eng::NextFrame{};
+    }
+    model.localPosition = modelRest_;
 }
 
 eng::Routine Case::MoveLid(bool open, float seconds) {
@@ -214,6 +249,7 @@ CREST_COMPONENT(Case) {
     t.Field("Unlocker", &Case::Unlocker);
     t.Field("CMM", &Case::CMM);
     t.Field("CaseLid", &Case::CaseLid);
+    t.Field("CaseModel", &Case::CaseModel);
     t.Field("Stage", &Case::Stage);
     t.Field("GarageUI", &Case::GarageUI);
     t.Op("CaseAnimation", &Case::CaseAnimation);

@@ -28,6 +28,7 @@ public:
     VisualUnlocker* Unlocker = nullptr;
     CameraMainMenu* CMM = nullptr;                 // the garage camera: swings to the case and back
     eng::GameObject* CaseLid = nullptr;            // lifts off as the case opens
+    eng::GameObject* CaseModel = nullptr;          // drops into place while the view opens
     // While a won item is shown on the showroom car, the view's backdrop,
     // card and case step aside and the garage's own controls fade out.
     std::vector<eng::GameObject*> Stage;
@@ -59,6 +60,9 @@ private:
     eng::Routine Close();
     eng::Routine Leave();
     eng::Routine MoveLid(bool open, float seconds);
+    // The case dropping onto its place over `seconds`: what the view shows
+    // while its controls wait for the entrance to end.
+    eng::Routine Arrive(float seconds);
     // The prize on the car it was won for, framed by the camera's roof, side
     // or rim view; and back, to the case (toCase) or to the car.
     void PrizeOnCar();
@@ -66,6 +70,8 @@ private:
     bool onCar_ = false;
     eng::Vec3 lidClosed_{};
     bool lidKnown_ = false;
+    eng::Vec3 modelRest_{};
+    bool modelKnown_ = false;
     bool busy_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/PersonalBests.h"
@@ -24,6 +25,7 @@
 #include "progression/MapNavigation.h"
 #include "progression/MissionsManager.h"
 #include "progression/levelControl.h"
+#include "rewards/Case.h"
 #include "rewards/GetCoins.h"
 #include "shell/LoadingScreen.h"
 
@@ -350,6 +352,29 @@ TEST_F(MainMenuScene, TheStatsCardFollowsTheCarOnShowAndItsUpgrades) {
         EXPECT_EQ(classPhrase(), step.group) << step.button;
         EXPECT_EQ(text("StatEngineValue"), step.speed) << step.button;
     }
+}
+
+// Entering the case view, its controls wait out the entrance (1.5 s of game
+// time) while the case drops onto its place, where it rests when they come.
+TEST_F(MainMenuScene, TheCaseSettlesAsItsControlsCome) {
+    auto* view = world.FindObjectOfType<game::Case>();
+    ASSERT_NE(view, nullptr);
+    eng::GameObject* box = world.FindIncludingInactive("CaseBox");
+    ASSERT_NE(box, nullptr);
+    const float rest = box->transform().localPosition.y;
+    view->CaseAnimation();
+    float seconds = 0.0f, highest = rest;
+    for (; seconds < 1.4f; seconds += 1.0f / 60.0f) {
+        Frame();
+        highest = std::max(highest, box->transform().localPosition.y);
+        ASSERT_FALSE(Active("CaseOpenControls")) << seconds;
+        ASSERT_FALSE(Active("CaseBack")) << seconds;
+    }
+    EXPECT_GT(highest, rest + 20.0f) << "the case was still while the controls waited";
+    for (; seconds < 1.6f; seconds += 1.0f / 60.0f) Frame();
+    EXPECT_TRUE(Active("CaseOpenControls"));
+    EXPECT_TRUE(Active("CaseBack"));
+    EXPECT_FLOAT_EQ(box->transform().localPosition.y, rest);
 }
 
 // The Forest long level and the Forest cup share their number with the first
