@@ -30,7 +30,7 @@ import re
 import subprocess
 import sys
 
-from level_decor import decor
+from level_decor import decor, long_decor
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 START = (-10.0, 0.0)  # where the first piece begins
@@ -733,6 +733,8 @@ def build_long(name, L):
     objs.extend(crowds(line, [START_LINE_X + 30] + [x + 20 for x in stations[1::2]] + [fx - 25]))
     objs.extend(water(L, line))
     objs.extend(ambience(name, line))
+    marks = stations + gates + ups + [START_LINE_X, fx]
+    objs.extend(long_decor(L, line, fx, lambda v, d: any(abs(v - m) < d for m in marks)))  # scenery only
     with open(os.path.join(ROOT, "data", "scenes", name + ".json"), "w") as f:
         f.write(compact({"objects": objs}) + "\n")
     return line, fx, stations, gates

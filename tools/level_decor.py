@@ -23,6 +23,9 @@ What goes where, by world:
 - every level: a signpost near the start showing one of three looks, chosen by
   the level's seed; a wind wheel on the hills where the world has wind; bunting
   over the finish that is raised as the car comes into the last stretch.
+- long levels (`long_decor`): still signposts every couple of hundred metres
+  and, beside the sandstone tracks, rock arches; drawing only, since the long
+  run's simulation cost and results (level_check --long) must not move.
 """
 import math
 import random
@@ -236,6 +239,42 @@ def log_stack(x, y):
             "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [16, 10], "offset": [0, 4]}},
                            {"type": "SleepingOBJ", "fields": {"MainOBJ": "LogPile"}}],
             "children": [{"name": "LogPile", "components": [], "children": logs}]}
+
+
+def still_signpost(name, x, y, look):
+    """A roadside sign of one of the three looks, picked here: drawing only, no
+    component that runs while the level plays."""
+    sign = signpost(name, x, y, 0)
+    board = sign["children"][look % len(sign["children"])]
+    return {"name": name, "position": sign["position"], "components": board["components"]}
+
+
+def long_decor(L, line, finish_x, busy):
+    """The dressing of a long level: signposts along the way and, beside the
+    sandstone tracks, rock arches. Scenery only - no collider, no trigger and
+    nothing that runs every frame or physics step, so the long run's
+    simulation and its results stay as they are (level_check --long)."""
+    world = L["world"]
+    rnd = random.Random(L["seed"] * 173 + 11)
+    h = line.height
+    out = []
+    flat = lambda v: not line.in_gap(v, 6) and abs(line.slope(v)) < 0.15 and not busy(v, 14)
+    x, n = 120.0, 0
+    while x < finish_x - 60:
+        for d in range(0, 60, 3):
+            if flat(x + d):
+                n += 1
+                out.append(still_signpost(f"Signpost{n}", x + d, h(x + d), rnd.randrange(3)))
+                break
+        x += 220.0
+    if world in ARCHES:
+        x, n = 300.0, 0
+        while x < finish_x - 150:
+            if not line.in_gap(x, 12):
+                out.append(backdrop_arch(n, x, line, ROCK[world], rnd))
+                n += 1
+            x += 520.0 + rnd.uniform(-60, 60)
+    return out
 
 
 def decor(name, L, line, finish_x, water_level, water_z):

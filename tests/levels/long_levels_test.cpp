@@ -5,12 +5,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <typeinfo>
 
+#include "core/SaveStore.h"
 #include "platform/Log.h"
+#include "platform/SplinePath.h"
 #include "platform/World.h"
+#include "platform/render/MeshRenderer.h"
 #include "vehicle/Autopilot.h"
 #include "progression/LongLevelRules.h"
 #include "tools/level_check_runner.h"
+#include "world/SplineEdgeBuilder.h"
 
 namespace {
 
@@ -125,4 +131,34 @@ TEST(LongLevels, CoinsArePaidWithTheCarsBonusAndTheDoublePrizeOnlyOverFifty) {
     ASSERT_LE(poor.coinsPaid, 50);
     EXPECT_EQ(poor.coinsPaid, poor.runCoins + game::LongLevelRules::Bonus(poor.runCoins, 10.0f));
     EXPECT_FALSE(poor.doubleOffered);
+}
+
+// Long levels are dressed with scenery only: a signpost or a rock arch holds
+// drawing and the spline it is drawn from, never a collider, a trigger or a
+// script that runs while the level plays, so the long run's physics and cost
+// stay as they are.
+TEST(LongLevels, TrackSideScenerySimulatesNothing) {
+    for (const auto& l : Shipped()) {
+        SCOPED_TRACE(l.scene);
+        core::SaveStore store;
+        core::SaveStore::SetCurrent(&store);
+        eng::World world;
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneNow(l.scene, &error)) << error;
+        int signs = 0;
+        for (const auto& o : world.objects()) {
+            const std::string& name = o->name;
+            const bool sign = name.rfind("Signpost", 0) == 0, arch = name.rfind("RockArch", 0) == 0;
+            if (!sign && !arch) continue;
+            signs += sign;
+            for (const auto& c : o->components()) {
+                const eng::Component* p = c.get();
+                EXPECT_TRUE(dynamic_cast<const eng::MeshRenderer*>(p) || dynamic_cast<const eng::SplinePath*>(p) ||
+                            dynamic_cast<const game::SplineEdgeBuilder*>(p))
+                    << name << " carries " << typeid(*p).name();
+            }
+        }
+        EXPECT_GE(signs, 5) << "a long run passes signposts along the way";
+        core::SaveStore::SetCurrent(nullptr);
+    }
 }
