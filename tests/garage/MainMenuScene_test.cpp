@@ -431,13 +431,15 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
             EXPECT_LE(content.x, view.x + 0.5f);
             EXPECT_GE(content.x + content.w, view.x + view.w - 0.5f);
             if (size.y > size.x) return;
-            const eng::Rect picture = world.Find(section)->GetComponent<eng::UIRect>()->screenRect();
-            EXPECT_LE(picture.y, view.y + 0.5f) << section;
-            EXPECT_GE(picture.y + picture.h, view.y + view.h - 0.5f) << section;
+            const eng::Rect sky = world.Find(std::string("SectionSky") + section)->GetComponent<eng::UIRect>()->screenRect();
+            const eng::Rect ground =
+                world.Find(std::string("SectionGround") + section)->GetComponent<eng::UIRect>()->screenRect();
+            EXPECT_LE(sky.y, view.y + 0.5f) << section;
+            EXPECT_GE(ground.y + ground.h, view.y + view.h - 0.5f) << section;
         };
         ShowWorld("TabForest");
         ui.Layout();
-        covered("SectionForest");
+        covered("Forest");
         ShowWorld("TabCliff");
         ui.Layout();
         reachable("LevelButton7");
@@ -451,7 +453,7 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         }
         ShowWorld("TabCave");
         ui.Layout();
-        covered("SectionCave");
+        covered("Cave");
         reachable("LevelButton15");
         Click("MapBack");
     }
