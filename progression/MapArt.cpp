@@ -43,6 +43,9 @@ constexpr std::string_view kPrefix = "art/map/";
         if (slash == std::string_view::npos) return MapArt::PaintSection(*world);
         const std::string_view part = name.substr(slash + 1);
         if (part == "above" || part == "below") return MapArt::PaintStrip(*world, part == "above");
+        // Higher still, as on a tall window: the sky's top colour, which the
+        // strip above ends in.
+        if (part == "sky") return eng::Image(2, 2, WorldLook::For(*world).skyTop);
         return eng::Image();
     });
     return true;

@@ -10,6 +10,9 @@ namespace game {
 // "art/map/<world>/below" are the sky over it and the ground under it, painted
 // on with the same landscape and kept as short strips that the section
 // stretches kMargin high, so the extra rows cost next to no texture memory.
+// Over the sky strip "art/map/<world>/sky" is the plain colour it ends in, and
+// the ground strip is one colour further down, so that even a portrait
+// window's view is landscape from top to bottom.
 class MapArt {
 public:
     static constexpr int kWidth = 1280;

@@ -424,14 +424,14 @@ TEST_F(MainMenuScene, EveryWindowShapeKeepsTheControlsUsable) {
         const eng::Rect info = world.Find("LevelInfo")->GetComponent<eng::UIRect>()->screenRect();
         EXPECT_FALSE(race.Overlaps(info));
         // At either end of the map, the map still fills its view (no void past its ends),
-        // and a landscape window's taller view has the world's picture from top to bottom.
+        // and a view taller than the map's band has the world's sky and ground over and under it.
         auto covered = [&](const char* section) {
             const eng::Rect view = world.Find("MapScroll")->GetComponent<eng::UIRect>()->screenRect();
             const eng::Rect content = world.Find("MapContent")->GetComponent<eng::UIRect>()->screenRect();
             EXPECT_LE(content.x, view.x + 0.5f);
             EXPECT_GE(content.x + content.w, view.x + view.w - 0.5f);
-            if (size.y > size.x) return;
-            const eng::Rect sky = world.Find(std::string("SectionSky") + section)->GetComponent<eng::UIRect>()->screenRect();
+            const eng::Rect sky =
+                world.Find(std::string("SectionSkyTop") + section)->GetComponent<eng::UIRect>()->screenRect();
             const eng::Rect ground =
                 world.Find(std::string("SectionGround") + section)->GetComponent<eng::UIRect>()->screenRect();
             EXPECT_LE(sky.y, view.y + 0.5f) << section;
