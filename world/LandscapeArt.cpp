@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -118,9 +119,10 @@ eng::Image PaintLandscape(const WorldLook& look, int width, int height, std::uin
     // Everything is laid out in the band of `height` rows that starts `above`
     // rows down; the rows outside it continue the sky and the ground.
     const float top = float(above), end = top + H;
-    eng::Image img(width, height + above + below);
-    {
-        const eng::Image sky = eng::Image::VerticalGradient(width, height, look.skyTop, look.skyBottom);
+    eng::Image img = eng::Image::VerticalGradient(width, height, look.skyTop, look.skyBottom);
+    if (above > 0 || below > 0) {
+        const eng::Image sky = std::move(img);
+        img = eng::Image(width, height + above + below);
         for (int y = 0; y < img.Height(); ++y) {
             const int from = std::clamp(y - above, 0, height - 1);
             for (int x = 0; x < width; ++x) img.At(x, y) = sky.At(x, from);
