@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include <functional>
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,13 +31,28 @@ using eng::Vec2;
 namespace layer = eng::RenderLayer;
 
 namespace {
-eng::MeshRenderer& AddMesh(eng::GameObject& o, Mesh mesh, int sortingLayer, bool sortAsOne) {
+// The pieces' meshes are made when a frame first draws them (never, in a
+// headless run); the objects and colliders are all there at once.
+eng::MeshRenderer& AddMesh(eng::GameObject& o, int sortingLayer, bool sortAsOne, std::function<Mesh()> make) {
     auto& r = o.AddComponent<eng::MeshRenderer>();
     r.sortingLayer = sortingLayer;
     r.sortAsOne = sortAsOne;
-    r.SetMesh(std::move(mesh));
+    if (make) r.SetMeshMaker([make = std::move(make)](eng::MeshRenderer& self) { self.SetMesh(make()); });
     return r;
 }
+
+// Backdrop meshes draw from one random sequence in a fixed order, so they are
+// made together, in that order, when the first of them is needed.
+struct BackdropWork {
+    explicit BackdropWork(std::uint32_t seed) : rng(seed) {}
+    TrackArt::Rng rng;
+    std::vector<std::function<void(TrackArt::Rng&)>> steps;
+    void Run() {
+        auto todo = std::move(steps);
+        steps.clear();
+        for (auto& step : todo) step(rng);
+    }
+};
 
 std::string WorldName(core::levelNames w) { return std::string(core::NameOf(w)); }
 } // namespace
@@ -145,72 +163,84 @@ void TrackBuilder::BuildRoad() {
     const WorldLook& look = WorldLook::For(World);
     const auto& pts = line_.points();
     if (pts.size() < 2) return;
-    eng::RenderSystem* rs = gameObject().world().FindSystem<eng::RenderSystem>();
-    eng::TextureCache* cache = rs ? rs->textures() : nullptr;
+    auto line = std::make_shared<const TrackLine>(line_);
+    const float roadNear = RoadNear, roadFar = RoadFar;
+    const std::uint32_t seed = std::uint32_t(Seed);
 
     // The road surface, with a noise texture repeating every few metres.
-    Color roadNear = Color::White(), roadFar = eng::shapes::Shade(Color::White(), 0.86f);
-    auto& road = AddMesh(Child("RoadBand"), Mesh::Band(pts, RoadNear, RoadFar, roadNear, roadFar, 4.0f), layer::Road, false);
+    auto& road = AddMesh(Child("RoadBand"), layer::Road, false, nullptr);
     road.material.SetMainColor(look.road);
-    if (cache) {
-        std::string name = "track/road/" + WorldName(World);
-        auto tex = cache->Find(name);
-        if (!tex)
-            tex = cache->AddImage(name, eng::Image::ValueNoise(64, 64, std::uint32_t(Seed) * 13u + 5u, 4, 3,
-                                                               Color(196, 196, 196), Color(255, 255, 255)));
-        road.material.SetMainTexture(tex);
-    }
+    road.SetMeshMaker([line, roadNear, roadFar, name = "track/road/" + WorldName(World), seed](eng::MeshRenderer& r) {
+        r.SetMesh(Mesh::Band(line->points(), roadNear, roadFar, Color::White(), eng::shapes::Shade(Color::White(), 0.86f),
+                             4.0f));
+        eng::RenderSystem* rs = r.gameObject().world().FindSystem<eng::RenderSystem>();
+        if (eng::TextureCache* cache = rs ? rs->textures() : nullptr) {
+            auto tex = cache->Find(name);
+            if (!tex)
+                tex = cache->AddImage(name, eng::Image::ValueNoise(64, 64, seed * 13u + 5u, 4, 3, Color(196, 196, 196),
+                                                                   Color(255, 255, 255)));
+            r.material.SetMainTexture(tex);
+        }
+    });
 
     // The cut face under the near edge, down to the floor.
-    const TrackLine drawn = DrawnGround();
-    float floor = drawn.minY() - FloorDepth;
-    auto& face = AddMesh(Child("GroundFace"), TrackArt::GroundFace(drawn, floor, RoadNear, look, std::uint32_t(Seed)),
-                         layer::Road, true);
+    auto drawn = std::make_shared<const TrackLine>(DrawnGround());
+    const float floor = drawn->minY() - FloorDepth;
+    auto& face = AddMesh(Child("GroundFace"), layer::Road, true, [drawn, floor, roadNear, &look, seed] {
+        return TrackArt::GroundFace(*drawn, floor, roadNear, look, seed);
+    });
     // Opaque soil under the road's near edge (a chasm under a bridge included):
     // what lies behind it there is not drawn.
-    face.cover = {drawn.points(), RoadNear, floor};
+    face.cover = {drawn->points(), RoadNear, floor};
 
     // Stripes along both edges and two darker ruts where the wheels run.
-    Mesh detail;
-    auto lifted = [&](float dy) {
-        std::vector<Vec2> l(pts.begin(), pts.end());
-        for (Vec2& p : l) p.y += dy;
-        return l;
-    };
-    std::vector<Vec2> top = lifted(0.004f);
-    float width = RoadFar - RoadNear;
-    detail.Append(Mesh::Band(top, RoadNear, RoadNear + width * 0.05f, look.roadEdge, eng::shapes::Shade(look.roadEdge, 0.9f)));
-    detail.Append(Mesh::Band(top, RoadFar - width * 0.035f, RoadFar, eng::shapes::Shade(look.roadEdge, 0.85f),
-                             eng::shapes::Shade(look.roadEdge, 0.8f)));
-    Color rut = eng::shapes::Shade(look.road, 0.82f).WithAlpha(150);
-    float mid = (RoadNear + RoadFar) * 0.5f;
-    for (float z : {mid - width * 0.24f, mid + width * 0.24f})
-        detail.Append(Mesh::Band(top, z - width * 0.06f, z + width * 0.06f, rut, rut));
-    AddMesh(Child("RoadDetail"), std::move(detail), layer::RoadDetail, false);
+    AddMesh(Child("RoadDetail"), layer::RoadDetail, false, [line, roadNear, roadFar, &look] {
+        Mesh detail;
+        std::vector<Vec2> top(line->points().begin(), line->points().end());
+        for (Vec2& p : top) p.y += 0.004f;
+        float width = roadFar - roadNear;
+        detail.Append(Mesh::Band(top, roadNear, roadNear + width * 0.05f, look.roadEdge, eng::shapes::Shade(look.roadEdge, 0.9f)));
+        detail.Append(Mesh::Band(top, roadFar - width * 0.035f, roadFar, eng::shapes::Shade(look.roadEdge, 0.85f),
+                                 eng::shapes::Shade(look.roadEdge, 0.8f)));
+        Color rut = eng::shapes::Shade(look.road, 0.82f).WithAlpha(150);
+        float mid = (roadNear + roadFar) * 0.5f;
+        for (float z : {mid - width * 0.24f, mid + width * 0.24f})
+            detail.Append(Mesh::Band(top, z - width * 0.06f, z + width * 0.06f, rut, rut));
+        return detail;
+    });
 
     // The terrain behind the road.
     if (VergeDepth > 0.0f) {
         const float edge = RoadFar + VergeDepth;
         const bool cliffTop = look.props == WorldLook::Props::Rocks && VergeDepth > 1.0f;
-        const auto& ground = drawn.points();
-        Mesh verge = TrackArt::Terrain(ground, RoadFar, cliffTop ? edge - 0.7f : edge, look.verge, look.ground);
-        // A chalk lip where the cliff top ends above the sea.
-        if (cliffTop) verge.Append(TrackArt::Terrain(ground, edge - 0.7f, edge, look.roadEdge, look.roadEdge));
-        AddMesh(Child("Terrain"), std::move(verge), layer::Terrain, false);
+        AddMesh(Child("Terrain"), layer::Terrain, false, [drawn, roadFar, edge, cliffTop, &look] {
+            const auto& ground = drawn->points();
+            Mesh verge = TrackArt::Terrain(ground, roadFar, cliffTop ? edge - 0.7f : edge, look.verge, look.ground);
+            // A chalk lip where the cliff top ends above the sea.
+            if (cliffTop) verge.Append(TrackArt::Terrain(ground, edge - 0.7f, edge, look.roadEdge, look.roadEdge));
+            return verge;
+        });
     }
 }
 
 void TrackBuilder::BuildMud() {
     const WorldLook& look = WorldLook::For(World);
+    auto line = std::make_shared<const TrackLine>(line_);
+    const float roadNear = RoadNear, roadFar = RoadFar;
+    auto patch = [&](const char* name, const TrackLine::Stretch& s, const WorldLook& shown, std::uint32_t seed) {
+        AddMesh(Child(name), layer::RoadDetail, false,
+                [line, x0 = s.x0, x1 = s.x1, roadNear, roadFar, shown, seed] {
+                    return TrackArt::MudPatch(*line, x0, x1, roadNear, roadFar, shown, seed);
+                })
+            .sortingOrder = 1;
+    };
     // Ground much slipperier than the track's own shows as a glaze of ice.
     WorldLook ice = look;
     ice.mud = Color(176, 214, 238);
     int glazes = 0;
     for (const TrackLine::Stretch& s : line_.stretches()) {
         if (s.mud || s.friction < 0.0f || s.friction > Friction * 0.7f || s.x1 - s.x0 < 0.5f) continue;
-        AddMesh(Child("IcePatch"), TrackArt::MudPatch(line_, s.x0, s.x1, RoadNear, RoadFar, ice, std::uint32_t(Seed + 50 + glazes)),
-                layer::RoadDetail, false)
-            .sortingOrder = 1;
+        patch("IcePatch", s, ice, std::uint32_t(Seed + 50 + glazes));
         ++glazes;
     }
     // Shallow water: the soft ground's splash without the mud's drag, so no zone.
@@ -219,17 +249,13 @@ void TrackBuilder::BuildMud() {
     int pools = 0;
     for (const TrackLine::Stretch& s : line_.stretches()) {
         if (s.mud || !s.wet || s.x1 - s.x0 < 0.5f) continue;
-        AddMesh(Child("WetPatch"), TrackArt::MudPatch(line_, s.x0, s.x1, RoadNear, RoadFar, water, std::uint32_t(Seed + 80 + pools)),
-                layer::RoadDetail, false)
-            .sortingOrder = 1;
+        patch("WetPatch", s, water, std::uint32_t(Seed + 80 + pools));
         ++pools;
     }
     int n = 0;
     for (const TrackLine::Stretch& s : line_.stretches()) {
         if (!s.mud || s.x1 - s.x0 < 0.5f) continue;
-        AddMesh(Child("MudPatch"), TrackArt::MudPatch(line_, s.x0, s.x1, RoadNear, RoadFar, look, std::uint32_t(Seed + n)),
-                layer::RoadDetail, false)
-            .sortingOrder = 1;
+        patch("MudPatch", s, look, std::uint32_t(Seed + n));
         auto& mud = Child("MudZone").AddComponent<MudZone>();
         mud.From = s.x0 + transform().position().x;
         mud.To = s.x1 + transform().position().x;
@@ -272,15 +298,20 @@ TrackLine TrackBuilder::DrawnGround() const {
 }
 
 void TrackBuilder::BuildBridges() {
-    const WorldLook& look = WorldLook::For(World);
-    Mesh bridges;
-    for (const TrackLine::Stretch& s : line_.stretches()) {
-        if (s.bridge <= 0.0f || s.x1 - s.x0 <= 1.0f) continue;
-        const float y = line_.HeightAt((s.x0 + s.x1) * 0.5f);
-        bridges.Append(TrackArt::Bridge(s.x0, s.x1, y, y - s.bridge, RoadNear, RoadFar,
-                                        eng::Lerp(look.roadEdge, Color(110, 116, 128), 0.6f), look.roadEdge));
-    }
-    if (!bridges.vertices.empty()) AddMesh(Child("Bridges"), std::move(bridges), layer::Props, false);
+    bool any = false;
+    for (const TrackLine::Stretch& s : line_.stretches()) any = any || (s.bridge > 0.0f && s.x1 - s.x0 > 1.0f);
+    if (!any) return;
+    AddMesh(Child("Bridges"), layer::Props, false,
+            [line = line_, roadNear = RoadNear, roadFar = RoadFar, &look = WorldLook::For(World)] {
+                Mesh bridges;
+                for (const TrackLine::Stretch& s : line.stretches()) {
+                    if (s.bridge <= 0.0f || s.x1 - s.x0 <= 1.0f) continue;
+                    const float y = line.HeightAt((s.x0 + s.x1) * 0.5f);
+                    bridges.Append(TrackArt::Bridge(s.x0, s.x1, y, y - s.bridge, roadNear, roadFar,
+                                                    eng::Lerp(look.roadEdge, Color(110, 116, 128), 0.6f), look.roadEdge));
+                }
+                return bridges;
+            });
 }
 
 void TrackBuilder::BuildBackdrop() {
@@ -294,8 +325,23 @@ void TrackBuilder::BuildBackdrop() {
         base = ys[ys.size() / 2];
     }
     const float bottom = line_.minY() - FloorDepth - 40.0f;
-    TrackArt::Rng rng(std::uint32_t(Seed) * 97u + 3u);
-    auto span = [&](TrackArt::Ridge& r) {
+    auto work = std::make_shared<BackdropWork>(std::uint32_t(Seed) * 97u + 3u);
+    auto line = std::make_shared<const TrackLine>(line_);
+    // Each piece: its object now, its mesh made with the others when one is first drawn.
+    auto piece = [&](eng::GameObject& o, int sortingLayer, bool sortAsOne,
+                     std::function<void(eng::MeshRenderer*, TrackArt::Rng&)> make) -> eng::MeshRenderer& {
+        eng::MeshRenderer& r = AddMesh(o, sortingLayer, sortAsOne, nullptr);
+        r.SetMeshMaker([work](eng::MeshRenderer&) { work->Run(); });
+        // The piece's own world, which owns the renderers that run these steps.
+        work->steps.push_back([world = &o.world(), id = o.id(), make = std::move(make)](TrackArt::Rng& rng) {
+            eng::GameObject* alive = world->FindById(id);
+            if (alive && alive->destroyed()) alive = nullptr;
+            // A piece already gone still draws its share of the sequence (null).
+            make(alive ? alive->GetComponent<eng::MeshRenderer>() : nullptr, rng);
+        });
+        return r;
+    };
+    auto span = [x0, x1, bottom](TrackArt::Ridge& r, TrackArt::Rng& rng) {
         float margin = 1.3f * (r.z + 30.0f);
         r.x0 = x0 - margin;
         r.x1 = x1 + margin;
@@ -324,19 +370,25 @@ void TrackBuilder::BuildBackdrop() {
         r.style = style;
         r.top = haze(top, hazeTop);
         r.foot = haze(top, std::min(1.0f, hazeTop + 0.3f));
-        span(r);
-        // Ridges that follow the track are shifted so they stand relative to it.
-        if (follow > 0.0f) r.base -= follow * base;
-        std::vector<Vec2> outline;
-        Mesh m = TrackArt::RidgeMesh(r, &line_, &outline);
-        if (silhouettes != Props::None)
-            TrackArt::Silhouettes(m, outline, z, silhouettes, eng::shapes::Shade(r.top, 0.86f), silhouetteSpacing,
-                                  silhouetteScale, rng);
-        // The ridge hides the sky and the farther ridges under its crest.
         // The ridges beyond the nearest are the detailed backdrop that the
         // backdrop setting swaps for one plain ridge.
         eng::GameObject* group = std::strcmp(name, "BackdropNear") == 0 ? nullptr : detailed;
-        AddMesh(Child(name, group), std::move(m), sortingLayer, true).cover = {std::move(outline), z, r.bottom};
+        piece(Child(name, group), sortingLayer, true,
+              [r, span, line, base, follow, silhouettes, z, silhouetteSpacing, silhouetteScale](
+                  eng::MeshRenderer* to, TrackArt::Rng& rng) mutable {
+                  span(r, rng);
+                  // Ridges that follow the track are shifted so they stand relative to it.
+                  if (follow > 0.0f) r.base -= follow * base;
+                  std::vector<Vec2> outline;
+                  Mesh m = TrackArt::RidgeMesh(r, line.get(), &outline);
+                  if (silhouettes != Props::None)
+                      TrackArt::Silhouettes(m, outline, z, silhouettes, eng::shapes::Shade(r.top, 0.86f),
+                                            silhouetteSpacing, silhouetteScale, rng);
+                  if (!to) return;
+                  to->SetMesh(std::move(m));
+                  // The ridge hides the sky and the farther ridges under its crest.
+                  to->cover = {std::move(outline), z, r.bottom};
+              });
     };
 
     switch (look.props) {
@@ -352,10 +404,10 @@ void TrackBuilder::BuildBackdrop() {
         break;
     case Props::Cranes: {
         // Harbour water out to the far quay, warehouses and cranes there.
-        auto& sea = Child("BackdropWater");
-        AddMesh(sea, TrackArt::Sea(x0 - 400.0f, x1 + 400.0f, base - 1.8f, back, 130.0f, Color(44, 78, 110),
-                                   haze(Color(70, 100, 130), 0.4f)),
-                layer::NearBackdrop, true);
+        piece(Child("BackdropWater"), layer::NearBackdrop, true,
+              [x0, x1, base, back, far = haze(Color(70, 100, 130), 0.4f)](eng::MeshRenderer* to, TrackArt::Rng&) {
+                  if (to) to->SetMesh(TrackArt::Sea(x0 - 400.0f, x1 + 400.0f, base - 1.8f, back, 130.0f, Color(44, 78, 110), far));
+              });
         ridge("BackdropMid", layer::MidBackdrop, 130.0f, -1.0f, 16.0f, 60.0f, 0.0f, 4.0f, Style::Skyline,
               look.midHills, 0.05f, Props::Cranes, 22.0f, 14.0f);
         ridge("BackdropFar", layer::FarBackdrop, 240.0f, 2.0f, 40.0f, 300.0f, 0.0f, 8.0f, Style::Rolling,
@@ -374,9 +426,10 @@ void TrackBuilder::BuildBackdrop() {
         break;
     case Props::Rocks: {
         // Sea far below the cliff top, headlands beyond.
-        AddMesh(Child("BackdropWater"), TrackArt::Sea(x0 - 900.0f, x1 + 900.0f, base - 28.0f, back, 900.0f,
-                                                      Color(38, 84, 128), haze(Color(80, 130, 170), 0.5f)),
-                layer::MidBackdrop, true);
+        piece(Child("BackdropWater"), layer::MidBackdrop, true,
+              [x0, x1, base, back, far = haze(Color(80, 130, 170), 0.5f)](eng::MeshRenderer* to, TrackArt::Rng&) {
+                  if (to) to->SetMesh(TrackArt::Sea(x0 - 900.0f, x1 + 900.0f, base - 28.0f, back, 900.0f, Color(38, 84, 128), far));
+              });
         ridge("BackdropFar", layer::FarBackdrop, 230.0f, -30.0f, 70.0f, 300.0f, 0.0f, 6.0f, Style::Cliffs,
               look.farHills, 0.15f, Props::None, 0, 0);
         ridge("BackdropMountains", layer::FarBackdrop - 5, 480.0f, -20.0f, 80.0f, 420.0f, 0.0f, 12.0f, Style::Jagged,
@@ -419,10 +472,12 @@ void TrackBuilder::BuildBackdrop() {
         // The cave's roof, high enough to leave room for the biggest jump.
         const float z = 130.0f;
         const float over = line_.maxY() + 28.0f;
-        AddMesh(Child("BackdropCeiling"),
-                TrackArt::Ceiling(x0 - 1.3f * (z + 30.0f), x1 + 1.3f * (z + 30.0f), z, over, over + 90.0f,
-                                  look.skyTop, eng::Lerp(look.nearHills, look.skyTop, 0.3f), rng),
-                layer::FarBackdrop + 1, true);
+        piece(Child("BackdropCeiling"), layer::FarBackdrop + 1, true,
+              [x0, x1, z, over, &look](eng::MeshRenderer* to, TrackArt::Rng& rng) {
+                  Mesh m = TrackArt::Ceiling(x0 - 1.3f * (z + 30.0f), x1 + 1.3f * (z + 30.0f), z, over, over + 90.0f,
+                                             look.skyTop, eng::Lerp(look.nearHills, look.skyTop, 0.3f), rng);
+                  if (to) to->SetMesh(std::move(m));
+              });
         break;
     }
     case Props::None:
@@ -445,45 +500,54 @@ void TrackBuilder::BuildBackdrop() {
         }
         eng::GameObject* plain = &Child("BackdropSD");
         detailed = plain;
-        const TrackArt::Rng kept = rng;  // the clouds come out as without it
+        // The clouds come out as without it.
+        auto kept = std::make_shared<TrackArt::Rng>(0u);
+        work->steps.push_back([kept](TrackArt::Rng& rng) { *kept = rng; });
         ridge("BackdropLow", layer::FarBackdrop, 200.0f, 4.0f, style == Style::Skyline ? 60.0f : 35.0f,
               style == Style::Skyline ? 90.0f : 260.0f, 0.2f, 12.0f, style, look.farHills, 0.25f, Props::None, 0, 0);
-        rng = kept;
+        work->steps.push_back([kept](TrackArt::Rng& rng) { rng = *kept; });
         plain->SetActive(false);
     }
 
     // Under the cave's roof there is neither cloud nor sun.
     if (look.props == Props::Crystals) return;
     // Clouds high up, far back.
-    Mesh clouds;
     // At night the clouds take the sky's colour.
     Color light = look.props == Props::Streets ? eng::Lerp(look.skyBottom, Color::White(), 0.2f)
                                                : eng::Lerp(Color::White(), look.skyBottom, 0.12f);
     Color shade = eng::Lerp(look.skyTop, Color::White(), 0.62f);
-    for (float x = x0 - 300.0f; x < x1 + 600.0f; x += rng.Range(60.0f, 140.0f)) {
-        float z = rng.Range(240.0f, 440.0f);
-        float y = base + z * rng.Range(0.2f, 0.33f);
-        clouds.Append(TrackArt::Cloud(rng, rng.Range(14.0f, 30.0f) * z / 300.0f, light, shade),
-                      eng::Mat4::Translate({x, y, z}));
-    }
-    AddMesh(Child("BackdropClouds"), std::move(clouds), layer::Clouds, false);
+    piece(Child("BackdropClouds"), layer::Clouds, false,
+          [x0, x1, base, light, shade](eng::MeshRenderer* to, TrackArt::Rng& rng) {
+              Mesh clouds;
+              for (float x = x0 - 300.0f; x < x1 + 600.0f; x += rng.Range(60.0f, 140.0f)) {
+                  float z = rng.Range(240.0f, 440.0f);
+                  float y = base + z * rng.Range(0.2f, 0.33f);
+                  clouds.Append(TrackArt::Cloud(rng, rng.Range(14.0f, 30.0f) * z / 300.0f, light, shade),
+                                eng::Mat4::Translate({x, y, z}));
+              }
+              if (to) to->SetMesh(std::move(clouds));
+          });
 
     // The sun, so far away that it hardly moves.
     const float sunZ = 3000.0f;
-    AddMesh(Child("BackdropSun"), TrackArt::Sun(sunZ * 0.03f, look.sun), layer::Sky, true)
+    AddMesh(Child("BackdropSun"), layer::Sky, true, [sunZ, &look] { return TrackArt::Sun(sunZ * 0.03f, look.sun); })
         .transform()
         .localPosition = {x0 + 0.8f * sunZ, base + sunZ * 0.3f, sunZ};
 }
 
 void TrackBuilder::BuildProps() {
     const WorldLook& look = WorldLook::For(World);
-    auto placed = TrackArt::PlaceProps(look, line_, RoadFar, RoadFar + 1.5f, RoadFar + std::max(VergeDepth - 2.0f, 2.0f),
-                                       PropDensity, std::uint32_t(Seed), BridgeSpans());
-    if (placed.empty()) return;
+    // Worlds with props set some along any track (the batch is filled when first drawn).
+    if (line_.empty() || !(PropDensity > 0.0f) || look.props == WorldLook::Props::None) return;
     // Under "HighDetails": the world-quality setting can leave them out.
     auto& batch = Child("Props", &Child("HighDetails")).AddComponent<eng::MeshBatch>();
     batch.sortingLayer = layer::Props;
-    for (auto& p : placed) batch.AddMesh(std::move(p.mesh), p.model);
+    batch.SetMaker([&look, line = line_, roadFar = RoadFar, verge = VergeDepth, density = PropDensity,
+                    seed = std::uint32_t(Seed), spans = BridgeSpans()](eng::MeshBatch& b) {
+        auto placed = TrackArt::PlaceProps(look, line, roadFar, roadFar + 1.5f, roadFar + std::max(verge - 2.0f, 2.0f),
+                                           density, seed, spans);
+        for (auto& p : placed) b.AddMesh(std::move(p.mesh), p.model);
+    });
 }
 
 } // namespace game

@@ -19,13 +19,15 @@ void MeshBatch::AddMesh(Mesh mesh, const Mat4& model) {
     parts_.push_back(std::move(part));
 }
 
-std::size_t MeshBatch::TriangleCount() const {
+std::size_t MeshBatch::TriangleCount() {
+    Make();
     std::size_t n = 0;
     for (const Part& p : parts_) n += p.mesh.TriangleCount();
     return n;
 }
 
 void MeshBatch::Draw(DrawList& list, const CameraView& camera) {
+    Make();
     if (parts_.empty()) return;
     const Mat4 model = transform().localToWorldMatrix();
     const float tx = 0.5f * camera.ViewportWidth() / camera.ScaleX();

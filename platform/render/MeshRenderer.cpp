@@ -24,10 +24,11 @@ bool SphereMayBeVisible(const CameraView& cam, Vec3 centre, float radius) {
 
 void MeshRenderer::Awake() {
     Renderer::Awake();
-    if (mesh_.Empty() && !shapes.empty()) Rebuild();
+    if (mesh_.Empty() && !maker_ && !shapes.empty()) Rebuild();
 }
 
 void MeshRenderer::Rebuild() {
+    maker_ = nullptr;
     mesh_.Clear();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         std::string error;
@@ -40,6 +41,7 @@ void MeshRenderer::Rebuild() {
 }
 
 void MeshRenderer::SetMesh(Mesh mesh) {
+    maker_ = nullptr;
     mesh_ = std::move(mesh);
     MeasureBounds();
 }
@@ -111,6 +113,7 @@ void MeshRenderer::BuildChunks() {
 }
 
 void MeshRenderer::Draw(DrawList& list, const CameraView& camera) {
+    MakeMesh();
     if (mesh_.Empty()) return;
     const Mat4 model = ModelMatrix();
     GameObject* posed = poseFrom.get();

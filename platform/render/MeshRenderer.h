@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -19,17 +21,31 @@ namespace eng {
 // (a track's road, ground and backdrops) is kept in chunks of neighbouring
 // triangles, each with its bounds, and only the chunks the camera can see are
 // drawn; the triangles and their order are the same as the whole mesh's.
+//
+// Code that makes a big mesh (a track's ground and backdrops) may leave the
+// making to the first frame that draws it, with SetMeshMaker: a world that
+// never draws (a headless run) never pays for it, and asking for mesh()
+// makes it at once.
 class MeshRenderer : public Renderer {
 public:
     std::vector<MeshShape> shapes;
 
     void Awake() override;
     void Draw(DrawList& list, const CameraView& camera) override;
+    void Prepare() override { MakeMesh(); }
 
     void SetMesh(Mesh mesh);
-    const Mesh& mesh() const { return mesh_; }
+    // `make` runs once, when the mesh is first needed, and hands it over with
+    // SetMesh (it may set the cover too). SetMesh or Rebuild first drops it.
+    void SetMeshMaker(std::function<void(MeshRenderer&)> make) { maker_ = std::move(make); }
+    bool MeshWaiting() const { return static_cast<bool>(maker_); }
+    const Mesh& mesh() {
+        MakeMesh();
+        return mesh_;
+    }
     // Pieces the mesh is drawn in (0 when it is drawn whole); cut at the first draw.
     std::size_t ChunkCount() {
+        MakeMesh();
         if (!chunked_) BuildChunks();
         return chunks_.size();
     }
@@ -46,7 +62,11 @@ private:
     };
     void MeasureBounds();
     void BuildChunks();
+    void MakeMesh() {
+        if (maker_) std::exchange(maker_, nullptr)(*this);
+    }
 
+    std::function<void(MeshRenderer&)> maker_;
     Mesh mesh_;
     Vec3 boundsCentre_;
     float boundsRadius_ = 0.0f;

@@ -156,6 +156,8 @@ void RenderSystem::HiddenBelow(int layer, DrawList::HiddenRows& rows) const {
 void RenderSystem::Collect(const Camera& camera, DrawList& list, Vec2 outputPixels) {
     CameraView view = camera.View(outputPixels);
     screenRows_ = view.ViewportHeight();
+    for (Renderer* r : renderers_)
+        if (r->isActiveAndEnabled()) r->Prepare();
     FindCovers(view);
     int layerNow = -1000;
     DrawList::HiddenRows rows{};

@@ -67,6 +67,9 @@ public:
 
     // Adds this frame's triangles.
     virtual void Draw(DrawList& list, const CameraView& camera) = 0;
+    // Before a frame is drawn: makes whatever waited for the first frame that
+    // shows this renderer (a mesh made on demand, and the cover that comes with it).
+    virtual void Prepare() {}
 
 protected:
     DrawOptions Options() const;

@@ -175,6 +175,42 @@ TEST(TrackBuilder, BackdropAndPropsComeInEveryWorld) {
     }
 }
 
+// The drawn pieces wait for a frame that draws them (a headless race never
+// does), while the colliders are there at once. The backdrop pieces share one
+// random sequence, so whichever is asked for first, each comes out the same.
+TEST(TrackBuilder, MeshesWaitForTheFirstDrawAndComeOutTheSameInAnyOrder) {
+    auto meshOf = [](TrackWorld& t, const char* name) -> const eng::Mesh& {
+        eng::GameObject* o = t.track->gameObject().FindChild(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o->GetComponent<eng::MeshRenderer>()->mesh();
+    };
+    auto waiting = [](TrackWorld& t, const char* name) {
+        return t.track->gameObject().FindChild(name)->GetComponent<eng::MeshRenderer>()->MeshWaiting();
+    };
+    TrackWorld first(true), second(true);
+    for (const char* name : {"RoadBand", "GroundFace", "RoadDetail", "BackdropNear", "BackdropClouds", "BackdropLow"})
+        EXPECT_TRUE(waiting(first, name)) << name;
+    EXPECT_EQ(first.track->ground()->GetComponents<eng::EdgeCollider>().size(), 5u);
+
+    // One asks for the clouds (made after every ridge) first, the other for the nearest ridge.
+    const eng::Mesh clouds = meshOf(first, "BackdropClouds");
+    const eng::Mesh near = meshOf(second, "BackdropNear");
+    EXPECT_FALSE(waiting(second, "BackdropClouds")) << "the backdrop is made as one";
+    for (const char* name : {"BackdropNear", "BackdropMid", "BackdropFar", "BackdropLow", "BackdropClouds"}) {
+        const eng::Mesh& a = meshOf(first, name);
+        const eng::Mesh& b = meshOf(second, name);
+        ASSERT_FALSE(a.Empty()) << name;
+        ASSERT_EQ(a.vertices.size(), b.vertices.size()) << name;
+        for (std::size_t i = 0; i < a.vertices.size(); ++i)
+            ASSERT_EQ(a.vertices[i].position, b.vertices[i].position) << name << " vertex " << i;
+    }
+    EXPECT_EQ(clouds.vertices.size(), meshOf(second, "BackdropClouds").vertices.size());
+    EXPECT_EQ(near.vertices.size(), meshOf(first, "BackdropNear").vertices.size());
+    // The ridges hide what lies behind them once made.
+    auto* ridge = first.track->gameObject().FindChild("BackdropNear")->GetComponent<eng::MeshRenderer>();
+    EXPECT_FALSE(ridge->cover.top.empty());
+}
+
 // A bridge piece: the wheels run on its deck, level with the road on both
 // sides, while the ground drawn under it falls away into a chasm; the deck,
 // its railings and piers are drawn, and no prop stands beside it.
