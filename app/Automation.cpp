@@ -255,7 +255,23 @@ bool Automation::Execute(const std::string& line, std::string& error) {
         if (cmd == "waitscene")
             return RunUntil([&] { return world.activeSceneName() == name && world.pendingScene().empty(); }, seconds,
                             "scene " + name, error);
-        return RunUntil([&] { return world.Find(name) != nullptr; }, seconds, "object " + name + " active", error);
+        // Asked every frame of a whole race: the objects of that name are
+        // sought again only when new objects have come, not all of them each time.
+        std::vector<std::uint64_t> named;
+        std::uint64_t seen = 0;
+        auto active = [&] {
+            if (seen != world.objectsMade()) {
+                seen = world.objectsMade();
+                named.clear();
+                for (const auto& o : world.objects())
+                    if (o->name == name) named.push_back(o->id());
+            }
+            for (std::uint64_t id : named)
+                if (eng::GameObject* o = world.FindById(id); o && !o->destroyed() && o->name == name && o->activeInHierarchy())
+                    return true;
+            return false;
+        };
+        return RunUntil(active, seconds, "object " + name + " active", error);
     }
     if (cmd == "prefs") {
         if (w.size() >= 2 && w[1] == "flush" && w.size() == 2) {

@@ -399,8 +399,12 @@ const json* SceneLoader::ExpandedScene(std::string_view name, std::string& error
         error = key + ": object '', field 'objects': expected a list of objects";
         return nullptr;
     }
-    json expanded = *doc;
+    // Everything but the objects as it stands; the objects come merged below.
+    json expanded = json::object();
+    for (auto it = doc->begin(); it != doc->end(); ++it)
+        if (it.key() != "objects") expanded[it.key()] = *it;
     json& objects = expanded["objects"] = json::array();
+    objects.get_ref<json::array_t&>().reserve((*doc)["objects"].size());
     SceneExpander expander = Expander();
     for (const json& node : (*doc)["objects"]) {
         json one;

@@ -136,6 +136,9 @@ public:
         return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
     }
     void RenderFrame();
+    // Grows with every object made: a caller holding ids of objects it found
+    // looks again only when this has moved.
+    std::uint64_t objectsMade() const { return nextId_; }
     GameObject* FindById(std::uint64_t id) const {
         auto it = byId_.find(id);
         return it == byId_.end() ? nullptr : it->second;
