@@ -44,6 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
     c.object_ = this;
     c.type_ = type ? type : Registry::Instance().Find(typeid(c));
     components_.push_back(std::move(component));
+    ++world_->shape_;
     if (!staged_ && !destroyed_ && activeInHierarchy()) world_->EnableComponent(c);
 }
 

@@ -28,6 +28,7 @@ World::~World() {
     for (auto& r : routines_)
         if (r.handle) DestroyChain(r.handle);
     routines_.clear();
+    ++shape_;
     objects_.clear();
     systems_.clear();
     if (g_current == this) g_current = nullptr;
@@ -46,7 +47,20 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     return ref;
 }
 
+const std::vector<std::pair<Component*, void*>>& World::OfType(std::type_index type, Cast cast) const {
+    TypeFound& t = ofType_[type];
+    if (t.shape != shape_) {
+        t.shape = shape_;
+        t.found.clear();
+        for (auto& o : objects_)
+            for (auto& c : o->components_)
+                if (void* as = cast(c.get())) t.found.emplace_back(c.get(), as);
+    }
+    return t.found;
+}
+
 void World::Register(std::unique_ptr<GameObject> object) {
+    ++shape_;
     object->staged_ = false;
     byId_[object->id_] = object.get();
     objects_.push_back(std::move(object));
@@ -230,6 +244,7 @@ void World::FlushDestroyed() {
         if (r.owner && r.owner->destroyed_) r.owner = nullptr;
     for (auto& o : objects_) std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
     std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+    ++shape_;
 }
 
 void World::UnloadScene() {

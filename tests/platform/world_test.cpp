@@ -214,6 +214,39 @@ TEST_F(WorldTest, FindingSkipsInactiveObjects) {
     EXPECT_EQ(&world.FindOrCreate<Keeper>("Single"), &single);
 }
 
+// Finding by type answers from what it found before until objects or
+// components come or go: each of these changes must show in the next answer,
+// in the order of the objects and of their components.
+TEST_F(WorldTest, FindingByTypeFollowsEveryChange) {
+    auto labels = [&](bool inactive) {
+        std::string out;
+        for (Probe* p : world.FindObjectsOfType<Probe>(inactive)) out += p->label;
+        return out;
+    };
+    auto& a = world.CreateObject("A");
+    a.AddComponent<Probe>().label = "a";
+    EXPECT_EQ(labels(false), "a");
+    auto& b = world.CreateObject("B");
+    b.AddComponent<Probe>().label = "b";
+    EXPECT_EQ(labels(false), "ab") << "a new object";
+    a.AddComponent<LateOnly>();
+    a.AddComponent<Probe>().label = "c";
+    EXPECT_EQ(labels(false), "acb") << "a component added to an object found before";
+    b.SetActive(false);
+    EXPECT_EQ(labels(false), "ac");
+    EXPECT_EQ(labels(true), "acb");
+    b.SetActive(true);
+    world.Destroy(*a.GetComponent<Probe>());  // goes at the end of the frame
+    EXPECT_EQ(labels(false), "acb");
+    world.Frame(0.01f);
+    EXPECT_EQ(labels(false), "cb") << "a component gone";
+    world.Destroy(a);
+    world.Frame(0.01f);
+    EXPECT_EQ(labels(true), "b") << "an object gone";
+    EXPECT_EQ(world.FindObjectOfType<Probe>()->label, "b");
+    EXPECT_EQ(world.FindObjectOfType<LateOnly>(true), nullptr);
+}
+
 TEST_F(WorldTest, SceneLoadsKeepPersistentObjectsAndDropSecondCopies) {
     data.Scene("One", R"({"objects": [
         {"name": "Carrier", "components": [{"type": "Keeper", "fields": {"value": 1}}]},
