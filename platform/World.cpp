@@ -47,16 +47,19 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     return ref;
 }
 
-const std::vector<std::pair<Component*, void*>>& World::OfType(std::type_index type, Cast cast) const {
+const std::vector<std::pair<Component*, void*>>* World::OfType(std::type_index type, Cast cast) const {
     TypeFound& t = ofType_[type];
-    if (t.shape != shape_) {
-        t.shape = shape_;
-        t.found.clear();
-        for (auto& o : objects_)
-            for (auto& c : o->components_)
-                if (void* as = cast(c.get())) t.found.emplace_back(c.get(), as);
+    if (t.shape == shape_) return &t.found;
+    if (t.asked != shape_) {
+        t.asked = shape_;
+        return nullptr;
     }
-    return t.found;
+    t.shape = shape_;
+    t.found.clear();
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (void* as = cast(c.get())) t.found.emplace_back(c.get(), as);
+    return &t.found;
 }
 
 void World::Register(std::unique_ptr<GameObject> object) {

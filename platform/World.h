@@ -50,15 +50,29 @@ public:
     GameObject* FindIncludingInactive(std::string_view name) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& [c, t] : OfType(typeid(T), &CastTo<T>))
-            if (Findable(*c, includeInactive)) return static_cast<T*>(t);
+        if (const auto* found = OfType(typeid(T), &CastTo<T>)) {
+            for (const auto& [c, t] : *found)
+                if (Findable(*c, includeInactive)) return static_cast<T*>(t);
+            return nullptr;
+        }
+        for (auto& o : objects_) {
+            if (o->destroyed_ || o->staged_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* c = o->GetComponent<T>()) return c;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& [c, t] : OfType(typeid(T), &CastTo<T>))
-            if (Findable(*c, includeInactive)) out.push_back(static_cast<T*>(t));
+        if (const auto* found = OfType(typeid(T), &CastTo<T>)) {
+            for (const auto& [c, t] : *found)
+                if (Findable(*c, includeInactive)) out.push_back(static_cast<T*>(t));
+            return out;
+        }
+        for (auto& o : objects_) {
+            if (o->destroyed_ || o->staged_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+        }
         return out;
     }
     // Scene singleton: the one instance, or a new object carrying it.
@@ -153,19 +167,22 @@ private:
     // Every component that is a T (as `cast` answers), in the order of the
     // objects and their components, whatever their state: games look for their
     // singletons every frame, and the casts over the whole world are redone
-    // only after an object or a component has come or gone.
+    // only after an object or a component has come or gone. Null for the first
+    // question after such a change (while a scene wakes, every question comes
+    // after one): the caller then looks the plain way.
     using Cast = void* (*)(Component*);
     template <class T>
     static void* CastTo(Component* c) {
         return dynamic_cast<T*>(c);
     }
-    const std::vector<std::pair<Component*, void*>>& OfType(std::type_index type, Cast cast) const;
+    const std::vector<std::pair<Component*, void*>>* OfType(std::type_index type, Cast cast) const;
     bool Findable(const Component& c, bool includeInactive) const {
         const GameObject& o = c.gameObject();
         return !c.destroyed_ && !o.destroyed_ && !o.staged_ && (includeInactive || o.activeInHierarchy());
     }
     struct TypeFound {
-        std::uint64_t shape = 0;
+        std::uint64_t shape = 0;  // of the world when `found` was made
+        std::uint64_t asked = 0;  // of the world when last asked
         std::vector<std::pair<Component*, void*>> found;
     };
     mutable std::unordered_map<std::type_index, TypeFound> ofType_;

@@ -218,10 +218,16 @@ TEST_F(WorldTest, FindingSkipsInactiveObjects) {
 // components come or go: each of these changes must show in the next answer,
 // in the order of the objects and of their components.
 TEST_F(WorldTest, FindingByTypeFollowsEveryChange) {
+    // Asked three times: the first question after a change looks the plain way.
     auto labels = [&](bool inactive) {
-        std::string out;
-        for (Probe* p : world.FindObjectsOfType<Probe>(inactive)) out += p->label;
-        return out;
+        std::string first;
+        for (int ask = 0; ask < 3; ++ask) {
+            std::string out;
+            for (Probe* p : world.FindObjectsOfType<Probe>(inactive)) out += p->label;
+            if (ask == 0) first = out;
+            EXPECT_EQ(out, first) << "asked again";
+        }
+        return first;
     };
     auto& a = world.CreateObject("A");
     a.AddComponent<Probe>().label = "a";
