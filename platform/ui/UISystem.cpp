@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/GameObject.h"
 #include "platform/SceneLoader.h"
@@ -180,17 +183,52 @@ void UISystem::LayoutCanvas(size_t i) {
     slot.last = nodes_.size();
 }
 
+namespace {
+// What a component is to the layout, found once per class: the layout walks
+// every component of every control each time, and a failed cast is dear.
+enum Role : std::uint8_t {
+    kSlider = 1,
+    kToggle = 2,
+    kInputField = 4,
+    kRect = 8,
+    kGroup = 16,
+    kSelectable = 32,
+    kMask = 64,
+};
+
+std::uint8_t RolesOf(Component& c) {
+    static std::unordered_map<std::type_index, std::uint8_t> known;
+    auto [it, fresh] = known.try_emplace(typeid(c), std::uint8_t(0));
+    if (fresh)
+        it->second = std::uint8_t((dynamic_cast<Slider*>(&c) ? kSlider : 0) | (dynamic_cast<Toggle*>(&c) ? kToggle : 0) |
+                                  (dynamic_cast<InputField*>(&c) ? kInputField : 0) |
+                                  (dynamic_cast<UIRect*>(&c) ? kRect : 0) | (dynamic_cast<CanvasGroup*>(&c) ? kGroup : 0) |
+                                  (dynamic_cast<Selectable*>(&c) ? kSelectable : 0) | (dynamic_cast<RectMask*>(&c) ? kMask : 0));
+    return it->second;
+}
+
+// As GetComponent<T>: the first one still there.
+template <class T>
+T* First(const GameObject& object, Role role) {
+    for (auto& comp : object.components())
+        if (!comp->destroyed() && (RolesOf(*comp) & role)) return static_cast<T*>(comp.get());
+    return nullptr;
+}
+} // namespace
+
 void UISystem::Visit(GameObject& object, const Rect& parentLocal, Vec2 offset, Vec2 scale, float alpha,
                      bool interactable, bool blocks, const Rect* clip, float angle, int canvas, bool isRoot) {
     if (!isRoot && !object.activeSelf()) return;
     // Controls place their own parts (fill, handle, knob, text) before those are laid out.
     for (auto& comp : object.components()) {
         if (comp->destroyed() || !comp->enabled()) continue;
-        if (auto* s = dynamic_cast<Slider*>(comp.get())) s->Refresh();
-        else if (auto* t = dynamic_cast<Toggle*>(comp.get())) t->Refresh();
-        else if (auto* f = dynamic_cast<InputField*>(comp.get())) f->Refresh();
+        const std::uint8_t roles = RolesOf(*comp);
+        if (roles & kSlider) static_cast<Slider*>(comp.get())->Refresh();
+        else if (roles & kToggle) static_cast<Toggle*>(comp.get())->Refresh();
+        else if (roles & kInputField) static_cast<InputField*>(comp.get())->Refresh();
     }
-    UIRect* ur = isRoot ? nullptr : object.GetComponent<UIRect>();
+    UIRect* const own = First<UIRect>(object, kRect);
+    UIRect* ur = isRoot ? nullptr : own;
     Rect local = ur ? ur->Resolve(parentLocal) : parentLocal;
     Vec3 ls3 = object.transform().localScale;
     Vec2 ls = isRoot ? Vec2{1.0f, 1.0f} : Vec2{ls3.x, ls3.y};
@@ -202,14 +240,14 @@ void UISystem::Visit(GameObject& object, const Rect& parentLocal, Vec2 offset, V
     Vec2 mn{std::min(a.x, b.x), std::min(a.y, b.y)}, mx{std::max(a.x, b.x), std::max(a.y, b.y)};
     const float canvasH = canvases_[size_t(canvas)].size.y;
     Rect screen{mn.x, canvasH - mx.y, mx.x - mn.x, mx.y - mn.y};
-    if (UIRect* own = object.GetComponent<UIRect>()) {
+    if (own) {
         own->screen_ = screen;
         own->size_ = local.Size();
         own->worldScale_ = s2;
         own->parentScale_ = scale;
         own->laidOut_ = true;
     }
-    if (auto* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (auto* g = First<CanvasGroup>(object, kGroup); g && g->enabled()) {
         if (g->ignoreParentGroups) {
             alpha = g->alpha;
             interactable = g->interactable;
@@ -224,7 +262,7 @@ void UISystem::Visit(GameObject& object, const Rect& parentLocal, Vec2 offset, V
     if (!isRoot) angle = Mathf::WrapAngle180(angle - object.transform().localEulerAngles().z);
 
     for (auto& comp : object.components())
-        if (auto* s = dynamic_cast<Selectable*>(comp.get()); s && !comp->destroyed()) s->ApplyTint();
+        if (!comp->destroyed() && (RolesOf(*comp) & kSelectable)) static_cast<Selectable*>(comp.get())->ApplyTint();
 
     Node n;
     n.object = &object;
@@ -242,7 +280,7 @@ void UISystem::Visit(GameObject& object, const Rect& parentLocal, Vec2 offset, V
 
     Rect childClip;
     const Rect* cc = clip;
-    if (auto* m = object.GetComponent<RectMask>(); m && m->enabled()) {
+    if (auto* m = First<RectMask>(object, kMask); m && m->enabled()) {
         childClip = clip ? Intersect(*clip, screen) : screen;
         cc = &childClip;
     }
