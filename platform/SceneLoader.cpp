@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/FieldLimits.h"
+#include "platform/JsonReader.h"
 #include "platform/Reflect.h"
 #include "platform/SceneExpander.h"
 #include "platform/World.h"
@@ -126,7 +127,9 @@ const json* SceneLoader::Document(const std::filesystem::path& path, std::string
     std::stringstream buffer;
     buffer << in.rdbuf();
     std::string text = buffer.str();
-    json doc = json::parse(text, nullptr, false);
+    json doc;
+    if (JsonReader::Read(text, doc)) return &cache_.emplace(key, std::move(doc)).first->second;
+    doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         // Parse again with exceptions on, only to learn where it broke.
         try {
