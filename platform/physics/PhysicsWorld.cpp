@@ -157,9 +157,14 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
         else
             matrix_[size_t(row)] = std::uint16_t(matrix_[size_t(row)] & ~(1u << col));
     };
+    const auto before = matrix_;
     set(a, b);
     set(b, a);
-    RefilterAll();
+    // Refiltering makes Box2D look for new pairs of every shape it touches,
+    // a whole track's ground included. A rule set again as it stands touches
+    // nothing, and the rules set one after another before the next step
+    // (a row of them, typically) are applied together.
+    if (matrix_ != before) refilter_ = true;
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -169,7 +174,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 void PhysicsWorld::ResetLayerCollisions() {
     matrix_.fill(std::uint16_t(kAllLayers));
-    RefilterAll();
+    refilter_ = true;
 }
 
 std::uint32_t PhysicsWorld::CollisionMask(int layer) const {
@@ -185,9 +190,14 @@ b2Filter PhysicsWorld::FilterFor(int layer) const {
 }
 
 void PhysicsWorld::RefilterAll() {
+    refilter_ = false;
     for (Collider* c : attached_) {
         b2Filter f = FilterFor(c->appliedLayer_);
-        for (b2Fixture* fx : c->fixtures_) fx->SetFilterData(f);
+        for (b2Fixture* fx : c->fixtures_) {
+            const b2Filter& now = fx->GetFilterData();
+            if (now.categoryBits != f.categoryBits || now.maskBits != f.maskBits || now.groupIndex != f.groupIndex)
+                fx->SetFilterData(f);
+        }
     }
 }
 
@@ -322,6 +332,7 @@ void PhysicsWorld::QueueSubtree(GameObject& root) {
 }
 
 void PhysicsWorld::Flush() {
+    if (refilter_) RefilterAll();
     if (pending_.empty()) return;
     SyncFromTransforms();
     // Attaching never queues more, but keep to indices anyway.
@@ -630,6 +641,8 @@ void PhysicsWorld::WriteTransforms() {
 
 void PhysicsWorld::FixedStep(float dt) {
     lastDt_ = dt;
+    // Before anything moves, as if the rules had been applied when they were set.
+    if (refilter_) RefilterAll();
     SyncFromTransforms();
     if (focus_) {
         float x = focus_->transform().position().x;

@@ -192,6 +192,7 @@ private:
     size_t windowLo_ = 0, windowHi_ = 0;
     float windowMin_ = 0.0f, windowMax_ = 0.0f;
     GameObject* focus_ = nullptr;
+    bool refilter_ = false; // the layer rules changed since the shapes were last filtered
     long long steps_ = 0;
     float lastDt_ = 0.02f;
     bool dispatching_ = false;
