@@ -17,6 +17,7 @@ public:
     virtual void AfterLateUpdate() {}       // after LateUpdate, before rendering
     virtual void Render() {}                // draw the frame
     virtual void EndFrame() {}              // after deferred destroys and scene loads
+    virtual void SceneLoaded() {}           // a scene's objects are all awake and enabled
     virtual void ObjectDestroyed(GameObject&) {}
 };
 

@@ -393,6 +393,7 @@ bool World::LoadSceneNow(std::string_view name, std::string* error) {
     for (auto& o : staged) Register(std::move(o));
     for (GameObject* r : roots)
         if (!r->destroyed_) Activate(*r);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneLoaded();
     return true;
 }
 

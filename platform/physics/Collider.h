@@ -22,7 +22,7 @@ struct BodyRecord;
 // overlaps; a solid collider also collides. The category is the object's layer.
 //
 // Shapes are built at the next physics step (or query) after the collider is
-// enabled; call Refresh after changing its size, points or offset later on.
+// enabled, or at the end of the scene load for a scene's own colliders; call Refresh after changing its size, points or offset later on.
 // isTrigger and material may change at any time and take effect at the next step.
 class Collider : public Component {
 public:

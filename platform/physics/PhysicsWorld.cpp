@@ -662,6 +662,17 @@ void PhysicsWorld::FixedStep(float dt) {
     Dispatch();
 }
 
+void PhysicsWorld::SceneLoaded() {
+    // A track's ground is thousands of edges, each a leaf of the broad phase
+    // that Box2D pairs against its neighbours once: laid and paired now, behind
+    // the loading screen, rather than in the race's first step. The first step
+    // would make the same search over the same shapes; only those that arrive
+    // later (the car) are left for it. (Box2D hands out its contact manager as
+    // const only; it belongs to this world all the same.)
+    Flush();
+    const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
+}
+
 void PhysicsWorld::ObjectDestroyed(GameObject& object) {
     if (&object == focus_) SetActivityFocus(nullptr);
     // The components have let go in their OnDisable; this catches what a

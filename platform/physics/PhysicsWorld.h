@@ -112,6 +112,7 @@ public:
     // --- Engine hooks ------------------------------------------------------------
     void FixedStep(float dt) override;
     void ObjectDestroyed(GameObject& object) override;
+    void SceneLoaded() override;
 
 private:
     friend class Collider;
