@@ -59,13 +59,22 @@ void EndLevelLoong::Update() {
     FindPlayer();
     // Far along a long track only the triggers near the car need shapes.
     if (Player) gameObject().world().System<eng::PhysicsWorld>().SetActivityFocus(Player);
-    if (GL && GL->CoinsText_game) GL->CoinsText_game->text = core::NumberText(coins_end);
+    if (GL && GL->CoinsText_game && (GL->CoinsText_game != coinsLabel_ || coins_end != shownCoins_)) {
+        GL->CoinsText_game->text = core::NumberText(coins_end);
+        coinsLabel_ = GL->CoinsText_game;
+        shownCoins_ = coins_end;
+    }
     if (SpawnPoint && Player) {
         const eng::Vec3 d = Player->transform().position() - SpawnPoint->transform().position();
         Distance = d.Length();
         if (Distance > maxDistance) maxDistance = Distance;
     }
-    if (GL && GL->Distance_text) GL->Distance_text->text = LongLevelRules::MetresText(maxDistance);
+    const std::int32_t metres = LongLevelRules::WholeMetres(maxDistance);
+    if (GL && GL->Distance_text && (GL->Distance_text != distanceLabel_ || metres != shownMetres_)) {
+        GL->Distance_text->text = LongLevelRules::MetresText(maxDistance);
+        distanceLabel_ = GL->Distance_text;
+        shownMetres_ = metres;
+    }
 }
 
 void EndLevelLoong::OnTriggerEnter(eng::Collider& other) {

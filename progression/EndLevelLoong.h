@@ -1,6 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "vehicle/LongLevelFinishFlags.h"
+
+namespace eng {
+class Text;
+}
 
 namespace game {
 
@@ -45,6 +51,12 @@ public:
 
 private:
     void FindPlayer();
+    // What the driving panel's labels last got: they are written (and their
+    // text made) only when it changes, not every frame.
+    const eng::Text* coinsLabel_ = nullptr;
+    int shownCoins_ = 0;
+    const eng::Text* distanceLabel_ = nullptr;
+    std::int32_t shownMetres_ = 0;
 };
 
 } // namespace game

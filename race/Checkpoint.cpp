@@ -24,7 +24,9 @@ void Checkpoint::Start() {
     LoongLevel = ELL != nullptr;
     if (LoongLevel && !GL) GL = world.FindObjectOfType<GasLoong>(true);
     audioOn = !core::keys::SoundEffectsOff();
-    if (!NT) NT = world.FindObjectOfType<NiceTimer>(true);
+    // Only a map race's stations refill the race clock; a long level has none,
+    // and looking for it walked every object of the track once per station.
+    if (!LoongLevel && !NT) NT = world.FindObjectOfType<NiceTimer>(true);
     ShowMaterial(GassFull);
 }
 

@@ -96,6 +96,45 @@ TEST(LongLevelRun, EndsOncePayingTheCoinsWithBonusAndTheDoublePrizeOnce) {
     EXPECT_EQ(core::keys::Coins(t.store), 222);
 }
 
+// The driving panel follows the coins and the best distance, in whole metres,
+// however small the step that changes what it shows.
+TEST(LongLevelRun, TheDrivingPanelShowsTheCoinsAndTheBestDistanceSoFar) {
+    LongRun t;
+    auto& coins = t.world.CreateObject("CoinsText_game").AddComponent<eng::Text>();
+    auto& metres = t.world.CreateObject("Distance_text").AddComponent<eng::Text>();
+    coins.text = "-";
+    metres.text = "-";
+    t.fuel->CoinsText_game = &coins;
+    t.fuel->Distance_text = &metres;
+    t.run->SpawnPoint = &t.world.CreateObject("SpawnPoint");
+    eng::GameObject& car = t.world.CreateObject("Car");
+    t.run->Player = &car;
+    struct Step {
+        float x;
+        int coinsAdded;
+        const char* coinsShown;
+        const char* metresShown;
+    } steps[] = {
+        {0.0f, 0, "0", "0m"},
+        {12.4f, 10, "10", "12m"},
+        {12.6f, 0, "10", "13m"},
+        {5.0f, 15, "25", "13m"}, // rolled back: the best stays
+        {1500.2f, 0, "25", "1,500m"},
+    };
+    for (const Step& s : steps) {
+        car.transform().localPosition = {s.x, 0.0f, 0.0f};
+        if (s.coinsAdded) t.run->AddCoins(s.coinsAdded);
+        t.world.Frame(1.0f / 60.0f);
+        EXPECT_EQ(coins.text, s.coinsShown) << s.x;
+        EXPECT_EQ(metres.text, s.metresShown) << s.x;
+    }
+    // Another label put in its place shows the figures at once.
+    auto& other = t.world.CreateObject("Distance_text2").AddComponent<eng::Text>();
+    t.fuel->Distance_text = &other;
+    t.world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(other.text, "1,500m");
+}
+
 TEST(LongLevelRun, FiftyCoinsOfferNoDoublePrizeAndTheBestShownIsTheOldRecord) {
     LongRun t;
     core::keys::SetLongLevelRecord(0, 300.0f, t.store);
