@@ -313,7 +313,7 @@ void DrawList::Submit(RenderDevice& device) {
     SDL_Renderer* renderer = device.Renderer();
     if (!renderer || runs_.empty()) return;
     device.FlushPending();
-    SDL_Surface* target = device.Surface();
+    SDL_Surface* target = device.DirectTarget();
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer, &clip);
     const SDL_Rect* clipPtr = SDL_RenderIsClipEnabled(renderer) ? &clip : nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/render/SoftwareRasterizer.h"
 #include "platform/render/TriangleSplitter.h"
 
 namespace eng {
@@ -92,6 +93,20 @@ bool RenderDevice::Open(const RenderDeviceConfig& config, std::string* error) {
     RefreshSize();
     OpenDevices().push_back(this);
     return true;
+}
+
+SDL_Surface* RenderDevice::DirectTarget() const {
+    if (surface_) return surface_;
+    if (!renderer_ || accelerated_ || !window_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx != 1.0f || sy != 1.0f) return nullptr;
+    // SDL's software renderer draws into the window's surface; after a resize
+    // this makes the new one, which the renderer then takes up as well.
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window || window->w != width_ || window->h != height_) return nullptr;
+    const Uint32 format = window->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? window : nullptr;
 }
 
 void RenderDevice::TextureGoing(SDL_Texture* texture) {
@@ -189,6 +204,20 @@ void RenderDevice::Batch(SDL_Texture* texture, int texels, const SDL_Vertex* tri
 
 void RenderDevice::FlushPending() {
     if (batch_.empty() || !renderer_) return;
+    if (!batchTexture_) {
+        if (SDL_Surface* direct = DirectTarget()) {
+            // Plain colour drawn in software: the game's rasteriser, several
+            // times faster than SDL's triangles, straight into the picture.
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(renderer_, &clip);
+            SDL_RenderFlush(renderer_);
+            SoftwareRasterizer::Draw(direct, SDL_RenderIsClipEnabled(renderer_) ? &clip : nullptr, batch_.data(),
+                                     int(batch_.size()), nullptr, true);
+            CountDrawCalls();
+            batch_.clear();
+            return;
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (batchTexture_) {
         // Tints ride on the vertex colours.

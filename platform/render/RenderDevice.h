@@ -102,6 +102,13 @@ public:
     // The off-screen target (ARGB8888) when headless, else null. Anyone writing to it
     // directly calls SDL_RenderFlush first, so queued SDL drawing lands underneath.
     SDL_Surface* Surface() const { return surface_; }
+    // Where the CPU may draw this frame's pixels itself, bypassing SDL's own
+    // triangles: the off-screen target headless, or the window's picture when
+    // SDL draws in software into it at full size. Null otherwise (a graphics
+    // card, or drawing into the half-size target). Call SDL_RenderFlush first.
+    SDL_Surface* DirectTarget() const;
+    // Whether textures keep a memory copy of their pixels for DirectTarget drawing.
+    bool KeepsPixels() const { return surface_ != nullptr || (renderer_ && !accelerated_); }
 
 private:
     void RefreshSize();

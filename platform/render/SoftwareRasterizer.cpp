@@ -186,7 +186,10 @@ void Triangle(const Target& t, SDL_Vertex v0, SDL_Vertex v1, SDL_Vertex v2, cons
 
 void SoftwareRasterizer::Draw(SDL_Surface* target, const SDL_Rect* clip, const SDL_Vertex* v, int count,
                               const Image* texture, bool blend) {
-    if (!target || !v || count < 3 || target->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    // A window's XRGB picture has the same layout; its alpha byte is ignored.
+    if (!target || !v || count < 3 ||
+        (target->format->format != SDL_PIXELFORMAT_ARGB8888 && target->format->format != SDL_PIXELFORMAT_RGB888))
+        return;
     if (texture && texture->Empty()) texture = nullptr;
     Target t{static_cast<std::uint8_t*>(target->pixels), target->pitch, 0, 0, target->w, target->h};
     if (clip) {

@@ -7,8 +7,9 @@ namespace eng {
 
 class Image;
 
-// Draws screen-space triangles straight into a 32-bit ARGB8888 surface: the
-// off-screen target of headless runs, where SDL's own software triangles are
+// Draws screen-space triangles straight into a 32-bit ARGB8888 (or XRGB8888)
+// surface: the off-screen target of headless runs and the window's picture of
+// SDL's software renderer, where SDL's own software triangles are
 // several times slower. Same conventions as SDL_RenderGeometry: colours and uvs
 // interpolated linearly in screen space, the texture sampled nearest, the
 // top-left fill rule so shared edges are drawn once.

@@ -56,7 +56,7 @@ std::shared_ptr<Texture> Texture::FromImage(RenderDevice& device, const Image& i
             tex->hasAlpha_ = true;
             break;
         }
-    if (device.IsHeadless()) tex->pixels_ = std::make_unique<Image>(image);
+    if (device.KeepsPixels()) tex->pixels_ = std::make_unique<Image>(image);
     return tex;
 }
 

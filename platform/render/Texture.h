@@ -37,7 +37,8 @@ public:
     // which the software renderer does much faster.
     bool HasAlpha() const { return hasAlpha_; }
     SDL_Texture* Handle() const { return texture_; }
-    // The pixels kept in memory for the headless rasteriser; null elsewhere.
+    // The pixels kept in memory where the CPU draws them itself (see
+    // RenderDevice::KeepsPixels); null on a graphics card.
     const Image* Pixels() const { return pixels_.get(); }
 
 private:

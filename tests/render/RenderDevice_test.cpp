@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL.h>
 
 #include "RenderFixture.h"
 #include "platform/render/CameraView.h"
@@ -173,4 +174,65 @@ TEST(Graphics, OneFrameThroughTheBundle) {
     EXPECT_TRUE(Near(img.At(320, 180), Color::Red()));
     g.Close();
     EXPECT_FALSE(g.IsOpen());
+}
+
+// SDL's software renderer in a window: the world and plain fills are drawn by
+// the game's rasteriser straight into the window's picture, in call order with
+// what SDL itself draws; at half resolution they go through SDL instead. Either
+// way the frame must show the same thing.
+TEST(SoftwareWindow, DirectDrawingKeepsTheOrderOfTheFrame) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // SDL queues its drawing (as it does when it picks the driver itself).
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    struct Reset {
+        ~Reset() {
+            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+            SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
+        }
+    } reset;
+    for (bool half : {false, true}) {
+        SCOPED_TRACE(half ? "half resolution" : "full resolution");
+        RenderDevice d;
+        RenderDeviceConfig cfg;
+        cfg.width = 320;
+        cfg.height = 180;
+        cfg.vsync = false;
+        std::string error;
+        if (!d.Open(cfg, &error)) GTEST_SKIP() << "no window here: " << error;
+        ASSERT_FALSE(d.IsAccelerated());
+        EXPECT_TRUE(d.KeepsPixels());
+        d.SetHalfResolution(half);
+
+        const Color clear{20, 40, 60, 255}, green{40, 200, 90, 255}, red{250, 20, 20, 255};
+        CameraView cam;
+        cam.SetViewport(320.0f, 180.0f);
+        DrawList list;
+        list.Add(Mesh::Quad({20, 20}, green), Mat4::Translate({0, 0, 5}), Material());
+        const auto path = std::filesystem::temp_directory_path() / "crest_render_software_window.png";
+        std::filesystem::remove(path);
+        // Two frames: a stale picture from the first must not show through the second.
+        for (int frame = 0; frame < 2; ++frame) {
+            d.BeginFrame(frame == 0 ? Color::White() : clear);
+            EXPECT_EQ(d.DirectTarget() != nullptr, !half);
+            if (frame == 1) {
+                list.Draw(d, cam);
+                // A plain fill after the world lies on top of it.
+                const SDL_Vertex tri[6] = {{{100, 60}, {red.r, red.g, red.b, 255}, {}},
+                                           {{220, 60}, {red.r, red.g, red.b, 255}, {}},
+                                           {{220, 120}, {red.r, red.g, red.b, 255}, {}},
+                                           {{100, 60}, {red.r, red.g, red.b, 255}, {}},
+                                           {{220, 120}, {red.r, red.g, red.b, 255}, {}},
+                                           {{100, 120}, {red.r, red.g, red.b, 255}, {}}};
+                d.Batch(nullptr, 0, tri, 6);
+                d.RequestScreenshot(path);
+            }
+            d.EndFrame();
+        }
+        ASSERT_TRUE(d.LastScreenshotOk());
+        Image img;
+        ASSERT_TRUE(img.Load(path));
+        EXPECT_TRUE(Near(img.At(160, 90), red, 8));
+        EXPECT_TRUE(Near(img.At(60, 90), green, 8));
+        EXPECT_TRUE(Near(img.At(160, 30), green, 8));
+    }
 }
