@@ -191,27 +191,8 @@ void UiRenderer::DrawImage(const Texture* texture, const Rect& r, Color tint, co
 
 bool UiRenderer::IsAccelerated() const { return device_.IsAccelerated(); }
 
-void UiRenderer::DrawImagePart(const Texture* texture, const Rect& r, Color tint, const Rect& uvPart, const Rect& box) {
-    if (!device_.Renderer() || tint.a == 0) return;
-    // The same pixel rectangle and texels as DrawImage, so the pixels come out the same.
-    const Rect p = scaler_.ToPixels(r);
-    if (p.w <= 0.0f || p.h <= 0.0f) return;
-    const float x0 = std::max(p.x, box.x), x1 = std::min(p.x + p.w, box.x + box.w);
-    const float y0 = std::max(p.y, box.y), y1 = std::min(p.y + p.h, box.y + box.h);
-    if (x1 <= x0 || y1 <= y0) return;
-    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
-    if (texture) {
-        const float tw = float(texture->Width()), th = float(texture->Height());
-        u0 = float(std::lround(uvPart.x * tw)) / tw;
-        v0 = float(std::lround(uvPart.y * th)) / th;
-        u1 = u0 + float(std::lround(uvPart.w * tw)) / tw;
-        v1 = v0 + float(std::lround(uvPart.h * th)) / th;
-    }
-    auto u = [&](float x) { return x == p.x ? u0 : x == p.x + p.w ? u1 : u0 + (u1 - u0) * (x - p.x) / p.w; };
-    auto v = [&](float y) { return y == p.y ? v0 : y == p.y + p.h ? v1 : v0 + (v1 - v0) * (y - p.y) / p.h; };
-    const Vec2 q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    const Vec2 uv[4] = {{u(x0), v(y0)}, {u(x1), v(y0)}, {u(x1), v(y1)}, {u(x0), v(y1)}};
-    Quad(texture, q, uv, tint);
+void UiRenderer::FillTriangles(const SDL_Vertex* vertices, int count) {
+    if (device_.Renderer()) device_.Batch(nullptr, 0, vertices, count);
 }
 
 void UiRenderer::DrawImageFilled(const Texture* texture, const Rect& r, Color tint, FillMethod method,

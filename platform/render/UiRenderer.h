@@ -55,11 +55,9 @@ public:
     void DrawLine(Vec2 a, Vec2 b, Color c, float thickness = 1.0f);
     // A null texture draws the tint as a plain rectangle (an image without a picture).
     void DrawImage(const Texture* texture, const Rect& r, Color tint = Color::White(), const ImageOptions& options = {});
-    // Only the part of an unturned image that falls inside `box` (output pixels),
-    // each pixel there exactly as the whole image would draw it: what is known
-    // to be covered, or left clear by the picture, need not be painted.
-    // Accelerated renderers only (see IsAccelerated).
-    void DrawImagePart(const Texture* texture, const Rect& r, Color tint, const Rect& uv, const Rect& box);
+    // Plain-colour triangles in output pixels, three vertices each (their uvs are
+    // ignored): shapes built by their owner, such as rounded rectangles.
+    void FillTriangles(const SDL_Vertex* vertices, int count);
     bool IsAccelerated() const;
     // Shows `amount` (0..1) of the image.
     void DrawImageFilled(const Texture* texture, const Rect& r, Color tint, FillMethod method, FillOrigin origin,

@@ -47,42 +47,9 @@ void UIImage::Draw(UiPaint& p, const Rect& r, float alpha, float angle) const {
     const float amount = Mathf::Clamp01(fillAmount);
     const bool filled = fillMethod != ImageFillMethod::None && amount < 1.0f;
     const bool rounded = !tex && cornerRadius > 0.0f;
-    // Rows where every shadow layer and the plain rounded shape on top paint at
-    // full strength: there the stack is drawn as one blend of its combined
-    // colour, and the layers and the shape leave those rows out.
-    PixelBands inside;
-    if (shadow > 0.0f) {
-        // Soft edge from stacked translucent copies of the shape, each a little
-        // larger: it follows any corner radius, pills included.
-        constexpr int kLayers = 5;
-        const Color layer(0, 0, 0, Color::ToByte(0.11f * c.A()));
-        const float scale = ui.Scaler().Scale();
-        if (rounded && !filled && outlineWidth <= 0.0f && cornerRadius * scale >= 1.0f) {
-            // The layers sit lower by a third of the shadow and their soft edge
-            // reaches a little further than the shape's; a pixel more for rounding.
-            const float inset = shadow * scale * (0.3f + 2.0f / float(UiSkin::kRoundRadius)) + 1.0f;
-            inside = p.skin.Inside(ui, r, cornerRadius, inset);
-        }
-        for (int i = kLayers; i >= 1; --i) {
-            float grow = shadow * float(i) / float(kLayers);
-            Rect s{r.x - grow, r.y - grow + shadow * 0.3f, r.w + 2 * grow, r.h + 2 * grow};
-            p.skin.DrawRounded(ui, s, cornerRadius + grow, layer, inside.count > 0 ? &inside : nullptr);
-        }
-        if (inside.count > 0) {
-            // The stack's colour, blended in turn as the layers and the shape would be.
-            float pr = 0.0f, pg = 0.0f, pb = 0.0f, pa = 0.0f;
-            auto over = [&](Color k) {
-                const float a = k.A();
-                pr = k.R() * a + pr * (1.0f - a);
-                pg = k.G() * a + pg * (1.0f - a);
-                pb = k.B() * a + pb * (1.0f - a);
-                pa = a + pa * (1.0f - a);
-            };
-            for (int i = 0; i < kLayers; ++i) over(layer);
-            over(c);
-            if (pa > 0.0f) p.skin.DrawBands(ui, inside, Color::FromFloat(pr / pa, pg / pa, pb / pa, pa));
-        }
-    }
+    // Soft edge from stacked translucent copies of the shape, each a little
+    // larger: it follows any corner radius, pills included.
+    if (shadow > 0.0f) p.skin.DrawShadow(ui, r, cornerRadius, shadow, c.A());
 
     if (filled && (tex || !rounded || fillMethod == ImageFillMethod::Radial360)) {
         FillOrigin o = FillOrigin(fillOrigin);
@@ -124,7 +91,7 @@ void UIImage::Draw(UiPaint& p, const Rect& r, float alpha, float angle) const {
         return;
     }
     if (rounded) {
-        p.skin.DrawRounded(ui, r, cornerRadius, c, inside.count > 0 ? &inside : nullptr);
+        Rounded(p, r, cornerRadius, c);
         return;
     }
     ImageOptions o;

@@ -1,226 +1,184 @@
 #include "platform/ui/UiSkin.h"
 
+#include <SDL_render.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-#include "platform/render/Image.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/UiRenderer.h"
 
 namespace eng {
 
 namespace {
-// Signed distance from a rounded square's edge (negative inside).
-float RoundedDistance(float x, float y, float size, float radius) {
-    float cx = std::clamp(x, radius, size - radius);
-    float cy = std::clamp(y, radius, size - radius);
-    float dx = x - cx, dy = y - cy;
-    return std::sqrt(dx * dx + dy * dy) - radius;
-}
-
-// A rounded rectangle in output pixels, placed as DrawRounded places it.
+// A rounded rectangle in output pixels with whole-pixel edges: the rectangle
+// through its corner centres and the corner radius.
 struct PixelShape {
-    float x0 = 0, y0 = 0, x3 = 0, y3 = 0, rad = 0;
-
-    // Grown (or shrunk, for a negative d) by d on every side: the outline moved
-    // outwards by d is again a rounded rectangle.
-    PixelShape Offset(float d) const {
-        return {x0 - d, y0 - d, x3 + d, y3 + d, std::max(0.0f, rad + d)};
-    }
-    float Inset(float dy) const {
-        dy = std::clamp(dy, 0.0f, rad);
-        return rad - std::sqrt(rad * rad - dy * dy);
-    }
-    // The rows between ya and yb, as one span: the widest row's (anything the
-    // shape paints there lies inside) or the narrowest row's (the shape covers it
-    // on every row). False when the band leaves the shape.
-    bool Widest(float ya, float yb, float& l, float& r) const {
-        if (yb <= y0 || ya >= y3 || x3 <= x0) return false;
-        const float lo = y0 + rad, hi = y3 - rad;
-        const float in = Inset(yb < lo ? lo - yb : ya > hi ? ya - hi : 0.0f);
-        l = x0 + in;
-        r = x3 - in;
-        return true;
-    }
-    bool Narrowest(float ya, float yb, float& l, float& r) const {
-        if (ya < y0 || yb > y3 || x3 <= x0) return false;
-        const float lo = y0 + rad, hi = y3 - rad;
-        const float dy = std::max({lo - ya, yb - hi, 0.0f});
-        if (dy >= rad && rad > 0.0f) return false;
-        const float in = Inset(dy);
-        l = x0 + in;
-        r = x3 - in;
-        return r > l;
-    }
+    Rect inner;
+    float rad = 0;
 };
 
-PixelShape Place(const Rect& r, float radius, float s) {
-    PixelShape p{std::round(r.x * s), std::round(r.y * s), std::round((r.x + r.w) * s), std::round((r.y + r.h) * s), 0.0f};
-    p.rad = std::round(std::clamp(radius * s, 0.0f, std::min(p.x3 - p.x0, p.y3 - p.y0) * 0.5f));
-    return p;
+PixelShape Place(const Rect& r, float radius, float s, float dy = 0.0f) {
+    const float x0 = std::round(r.x * s), y0 = std::round(r.y * s) + dy;
+    const float x3 = std::round((r.x + r.w) * s), y3 = std::round((r.y + r.h) * s) + dy;
+    // Never more than half the shorter side, or the corners would cross.
+    const float rad = std::clamp(std::round(radius * s), 0.0f, std::floor(std::min(x3 - x0, y3 - y0) * 0.5f));
+    return {{x0 + rad, y0 + rad, x3 - x0 - 2 * rad, y3 - y0 - 2 * rad}, rad};
 }
 
-// How far past its outline a shape stretched from the texture can still paint,
-// and how far inside it may be less than opaque: the texel blurring the edge,
-// the one the filtering reaches and half a pixel, with room to spare.
-float EdgeReach(float rad) { return 2.0f * rad / float(UiSkin::kRoundRadius) + 1.0f; }
+constexpr int kMaxSegments = 12;
 
-// Cuts fall on this grid of output pixels: the blocks a software GL driver
-// shades whole, so a cut leaves no block shaded for two pieces.
-constexpr float kGrid = 4.0f;
-float Down(float v) { return std::floor(v / kGrid) * kGrid; }
-float Up(float v) { return std::ceil(v / kGrid) * kGrid; }
+// Half the width of the soft edge of a corner of `rad` pixels.
+float EdgeHalf(float rad) { return 0.5f * std::max(1.0f, rad / UiSkin::kEdgeRadius); }
 
-// Rows per band: every row of a band gets the same spans, so a band is as
-// tall as the curve allows without giving away much.
-float BandRows(float rad) { return std::max(kGrid, Down(rad / 6.0f)); }
+// Points on each quarter circle: enough that the chord strays at most half a
+// pixel from the arc, for the largest ring drawn, which the soft edge hides. A
+// software GL driver pays for every triangle, so no more than that.
+int Segments(float rad) {
+    if (rad <= 1.0f) return 1;
+    const float step = std::acos(std::max(0.0f, 1.0f - 0.5f / rad));
+    return std::clamp(int(std::ceil(Mathf::Pi * 0.5f / step)), 1, kMaxSegments);
+}
 
-// The nine pieces in bands of rows, each band only over the columns where the
-// shape may paint and outside the span `skip` holds for its rows.
-void DrawTrimmed(UiRenderer& ui, const Texture* round, const PixelShape& shape, const float (&ex)[4],
-                 const float (&ey)[4], const float (&u)[4], Color color, const PixelBands* skip) {
-    const float s = ui.Scaler().Scale();
-    const PixelShape reach = shape.Offset(EdgeReach(shape.rad));
-    constexpr float kFar = 1.0e6f;
-    const float band = BandRows(shape.rad);
-    // Row edges: the shape's own bands, split where a skipped band starts or ends.
-    std::array<float, 2 * PixelBands::kMax + 64> edges{};
-    for (int j = 0; j < 3; ++j) {
-        const float h = ey[j + 1] - ey[j];
-        if (h <= 0.0f) continue;
-        int n = 0;
-        edges[std::size_t(n++)] = ey[j];
-        for (float y = std::floor(ey[j] / band) * band + band; y < ey[j + 1] && n + 2 < int(edges.size()); y += band)
-            edges[std::size_t(n++)] = y;
-        if (skip)
-            for (int b = 0; b < skip->count; ++b)
-                for (float y : {skip->bands[std::size_t(b)].y0, skip->bands[std::size_t(b)].y1})
-                    if (y > ey[j] && y < ey[j + 1] && n + 1 < int(edges.size())) edges[std::size_t(n++)] = y;
-        std::sort(edges.begin(), edges.begin() + n);
-        n = int(std::unique(edges.begin(), edges.begin() + n) - edges.begin());
-        edges[std::size_t(n++)] = ey[j + 1];
-        for (int e = 0; e + 1 < n; ++e) {
-            const float ya = edges[std::size_t(e)], yb = edges[std::size_t(e + 1)];
-            float kl = 0, kr = 0;
-            if (!reach.Widest(ya, yb, kl, kr)) continue;
-            kl = Down(kl);
-            kr = Up(kr);
-            float spans[2][2] = {{kl, kr}, {0, 0}};
-            int count = 1;
-            if (const PixelBands::Band* hole = skip ? skip->Find(ya, yb) : nullptr;
-                hole && hole->x1 > hole->x0 && hole->x0 < kr && hole->x1 > kl) {
-                count = 0;
-                if (hole->x0 > kl) {
-                    spans[count][0] = kl;
-                    spans[count++][1] = hole->x0;
-                }
-                if (hole->x1 < kr) {
-                    spans[count][0] = hole->x1;
-                    spans[count++][1] = kr;
-                }
-            }
-            // The first and last bands reach past the piece row, so the pieces' own
-            // edges bound them; inner band edges lie on whole pixels, between pixel centres.
-            const float top = e == 0 ? -kFar : ya, bottom = e + 2 == n ? kFar : yb;
-            for (int i = 0; i < 3; ++i) {
-                const float w = ex[i + 1] - ex[i];
-                if (w <= 0.0f) continue;
-                const Rect piece{(ex[i] + 0.25f) / s, (ey[j] + 0.25f) / s, (w + 0.1f) / s, (h + 0.1f) / s};
-                const Rect uv{u[i], u[j], u[i + 1] - u[i], u[j + 1] - u[j]};
-                const float left = i == 0 ? -kFar : ex[i], right = i == 2 ? kFar : ex[i + 1];
-                for (int k = 0; k < count; ++k) {
-                    const float a = std::max(left, spans[k][0]), b = std::min(right, spans[k][1]);
-                    if (b > a) ui.DrawImagePart(round, piece, color, uv, {a, top, b - a, bottom - top});
-                }
-            }
-        }
-    }
+SDL_Vertex V(float x, float y, Color c, float alpha) {
+    return {{x, y}, {c.r, c.g, c.b, Uint8(std::clamp(float(c.a) * alpha + 0.5f, 0.0f, 255.0f))}, {0.0f, 0.0f}};
 }
 } // namespace
 
-const PixelBands::Band* PixelBands::Find(float y0, float y1) const {
-    for (int i = 0; i < count; ++i)
-        if (bands[std::size_t(i)].y0 <= y0 && bands[std::size_t(i)].y1 >= y1) return &bands[std::size_t(i)];
-    return nullptr;
-}
+UiSkin::UiSkin(RenderDevice&) {}
 
-UiSkin::UiSkin(RenderDevice& device) {
-    // Rounded square: 2 radii wide, coverage from the pixel centre's distance.
-    const int r = kRoundRadius, size = 2 * r + 2;
-    Image round(size, size, Color::Clear());
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float d = RoundedDistance(float(x) + 0.5f, float(y) + 0.5f, float(size), float(r));
-            float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            round.At(x, y) = Color(255, 255, 255, Color::ToByte(coverage));
+void UiSkin::DrawRadial(UiRenderer& ui, const Rect& inner, const Stop* stops, int count, Color color) const {
+    if (count <= 0 || color.a == 0) return;
+    const int n = Segments(stops[count - 1].at);
+    // Unit directions of the contour's points, clockwise on screen from the
+    // top-left corner; each corner's centre is a corner of `inner`.
+    constexpr int kMaxPoints = 4 * (kMaxSegments + 1);
+    std::array<float, kMaxPoints> dx{}, dy{}, cx{}, cy{};
+    const int points = 4 * (n + 1);
+    const float corners[4][2] = {{inner.x, inner.y},
+                                 {inner.x + inner.w, inner.y},
+                                 {inner.x + inner.w, inner.y + inner.h},
+                                 {inner.x, inner.y + inner.h}};
+    for (int k = 0; k < 4; ++k)
+        for (int j = 0; j <= n; ++j) {
+            const float a = (180.0f + 90.0f * float(k) + 90.0f * float(j) / float(n)) * Mathf::Deg2Rad;
+            const auto i = std::size_t(k * (n + 1) + j);
+            dx[i] = std::cos(a);
+            dy[i] = std::sin(a);
+            cx[i] = corners[k][0];
+            cy[i] = corners[k][1];
         }
-    round_ = Texture::FromImage(device, round);
+    // Six vertices per piece, sent a batch at a time.
+    std::array<SDL_Vertex, 6 * 32> out{};
+    int used = 0;
+    auto put = [&](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+        if (used + 3 > int(out.size())) {
+            ui.FillTriangles(out.data(), used);
+            used = 0;
+        }
+        out[std::size_t(used++)] = a;
+        out[std::size_t(used++)] = b;
+        out[std::size_t(used++)] = c;
+    };
+    auto at = [&](int i, float d, float alpha) {
+        const auto k = std::size_t(i);
+        return V(cx[k] + dx[k] * d, cy[k] + dy[k] * d, color, alpha);
+    };
+    // The middle, up to the first stop, in horizontal bands between points of
+    // the left and right sides at the same height: a rasteriser working in
+    // blocks shades each block once, where a fan about the centre would have
+    // every slice touch the blocks near the middle again. The curve between a
+    // band's corners is filled by a small fan along the edge.
+    if (stops[0].alpha > 0.0f) {
+        const float d = stops[0].at, alpha = stops[0].alpha;
+        // Points of the left side from the top down, and their mirror images.
+        const int rows = 2 * (n + 1);
+        auto left = [&](int m) { return m <= n ? n - m : 3 * (n + 1) + (2 * n + 1 - m); };
+        auto right = [&](int m) { return m <= n ? (n + 1) + m : 2 * (n + 1) + (m - n - 1); };
+        auto y = [&](int m) { return cy[std::size_t(left(m))] + dy[std::size_t(left(m))] * d; };
+        constexpr float kBand = 16.0f;
+        int from = 0;
+        for (int m = 1; m < rows; ++m) {
+            const bool last = m == rows - 1, side = m == n || m == n + 1;
+            if (!last && !side && y(m) - y(from) < kBand) continue;
+            const SDL_Vertex la = at(left(from), d, alpha), ra = at(right(from), d, alpha);
+            const SDL_Vertex lb = at(left(m), d, alpha), rb = at(right(m), d, alpha);
+            put(la, ra, rb);
+            put(la, rb, lb);
+            for (int k = from + 1; k < m; ++k) {
+                put(la, at(left(k + 1), d, alpha), at(left(k), d, alpha));
+                put(ra, at(right(k), d, alpha), at(right(k + 1), d, alpha));
+            }
+            from = m;
+        }
+    }
+    for (int s = 0; s + 1 < count; ++s) {
+        const Stop a = stops[s], b = stops[s + 1];
+        if (b.at <= a.at || (a.alpha <= 0.0f && b.alpha <= 0.0f)) continue;
+        for (int i = 0; i < points; ++i) {
+            const int i2 = (i + 1) % points;
+            const SDL_Vertex p = at(i, a.at, a.alpha), q = at(i2, a.at, a.alpha);
+            const SDL_Vertex pq = at(i2, b.at, b.alpha), pp = at(i, b.at, b.alpha);
+            put(p, q, pq);
+            put(p, pq, pp);
+        }
+    }
+    if (used > 0) ui.FillTriangles(out.data(), used);
 }
 
-void UiSkin::DrawRounded(UiRenderer& ui, const Rect& r, float radius, Color color, const PixelBands* skip) const {
+void UiSkin::DrawRounded(UiRenderer& ui, const Rect& r, float radius, Color color) const {
     if (color.a == 0 || r.w <= 0.0f || r.h <= 0.0f) return;
     const float s = ui.Scaler().Scale();
     if (s <= 0.0f) return;
-    // Edges in whole output pixels; the pieces then share their borders exactly.
     const PixelShape shape = Place(r, radius, s);
-    const float x0 = shape.x0, y0 = shape.y0, x3 = shape.x3, y3 = shape.y3, rad = shape.rad;
-    if (x3 <= x0 || y3 <= y0) return;
-    if (rad < 1.0f) {
+    if (shape.inner.w < 0.0f || shape.inner.h < 0.0f) return;
+    if (shape.rad < 1.0f) {
         ui.DrawImage(nullptr, r, color);
         return;
     }
-    const float ex[4] = {x0, x0 + rad, x3 - rad, x3};
-    const float ey[4] = {y0, y0 + rad, y3 - rad, y3};
-    const float tw = float(round_->Width()), k = float(kRoundRadius);
-    const float u[4] = {0.0f, k / tw, (tw - k) / tw, 1.0f};
-    if (ui.IsAccelerated()) {
-        DrawTrimmed(ui, round_.get(), shape, ex, ey, u, color, skip);
-        return;
+    // The edge is soft across the outline, solid inside it.
+    const float h = EdgeHalf(shape.rad);
+    const Stop stops[2] = {{std::max(0.0f, shape.rad - h), 1.0f}, {shape.rad + h, 0.0f}};
+    DrawRadial(ui, shape.inner, stops, 2, color);
+}
+
+void UiSkin::DrawShadow(UiRenderer& ui, const Rect& r, float radius, float spread, float alpha) const {
+    const float s = ui.Scaler().Scale();
+    if (s <= 0.0f || spread <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
+    const float layer = float(Color::ToByte(kShadowLayerAlpha * Mathf::Clamp01(alpha))) / 255.0f;
+    if (layer <= 0.0f) return;
+    // Every copy grows by as much as its corner radius, so all of them share the
+    // shape's corner centres: they are rings about the same rectangle.
+    const PixelShape shape = Place(r, radius, s, std::round(spread * 0.3f * s));
+    if (shape.inner.w < 0.0f || shape.inner.h < 0.0f) return;
+    std::array<float, kShadowLayers> outline{}, half{};
+    for (int i = 0; i < kShadowLayers; ++i) {
+        outline[std::size_t(i)] = shape.rad + spread * s * float(i + 1) / float(kShadowLayers);
+        half[std::size_t(i)] = EdgeHalf(outline[std::size_t(i)]);
     }
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            float w = ex[i + 1] - ex[i], h = ey[j + 1] - ey[j];
-            if (w <= 0.0f || h <= 0.0f) continue;
-            ImageOptions o;
-            o.uv = {u[i], u[j], u[i + 1] - u[i], u[j + 1] - u[j]};
-            // A quarter-pixel bias keeps truncating renderers on the intended
-            // pixel; the size gets only a tenth, so no piece reaches the next
-            // piece's first pixel centre, where a second blend of a
-            // translucent panel would show as a dark seam.
-            Rect piece{(ex[i] + 0.25f) / s, (ey[j] + 0.25f) / s, (w + 0.1f) / s, (h + 0.1f) / s};
-            ui.DrawImage(round_.get(), piece, color, o);
+    // What the stacked copies add up to at a distance: each covers it by its
+    // soft edge, and they blend one over the other.
+    auto strength = [&](float d) {
+        float clear = 1.0f;
+        for (int i = 0; i < kShadowLayers; ++i) {
+            const float cover = std::clamp((outline[std::size_t(i)] + half[std::size_t(i)] - d) /
+                                               (2.0f * half[std::size_t(i)]),
+                                           0.0f, 1.0f);
+            clear *= 1.0f - layer * cover;
         }
-}
-
-PixelBands UiSkin::Inside(const UiRenderer& ui, const Rect& r, float radius, float inset) const {
-    PixelBands out;
-    const float s = ui.Scaler().Scale();
-    if (!ui.IsAccelerated() || s <= 0.0f) return out;
-    const PixelShape placed = Place(r, radius, s);
-    const PixelShape in = placed.Offset(-(inset + EdgeReach(placed.rad)));
-    if (in.x3 <= in.x0 || in.y3 <= in.y0) return out;
-    const float top = Up(in.y0), bottom = Down(in.y3);
-    const float rows = std::max(BandRows(placed.rad), Up((bottom - top) / float(PixelBands::kMax)));
-    for (float ya = top; ya < bottom && out.count < PixelBands::kMax; ya += rows) {
-        const float yb = std::min(ya + rows, bottom);
-        float l = 0, rr = 0;
-        if (!in.Narrowest(ya, yb, l, rr)) continue;
-        l = Up(l);
-        rr = Down(rr);
-        if (rr > l) out.bands[std::size_t(out.count++)] = {ya, yb, l, rr};
+        return 1.0f - clear;
+    };
+    // The stack's steps are a pixel or two apart and nearly even, too close to
+    // see: two rings through the middle copy's outline draw the same fall-off.
+    constexpr int kInnermost = 0, kMiddle = kShadowLayers / 2, kOutermost = kShadowLayers - 1;
+    std::array<Stop, kMaxStops> stops{};
+    int count = 0;
+    for (float e : {outline[kInnermost] - half[kInnermost], outline[kMiddle], outline[kOutermost] + half[kOutermost]}) {
+        e = std::max(0.0f, e);
+        if (count == 0 || e > stops[std::size_t(count - 1)].at + 1e-3f) stops[std::size_t(count++)] = {e, strength(e)};
     }
-    return out;
-}
-
-void UiSkin::DrawBands(UiRenderer& ui, const PixelBands& bands, Color color) const {
-    const float s = ui.Scaler().Scale();
-    if (s <= 0.0f) return;
-    // One texel-wide spot in the middle of the rounded square, where it is solid.
-    const Rect middle{0.5f, 0.5f, 0.0f, 0.0f};
-    for (int i = 0; i < bands.count; ++i) {
-        const PixelBands::Band& b = bands.bands[std::size_t(i)];
-        const Rect box{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-        ui.DrawImagePart(round_.get(), {box.x / s, box.y / s, box.w / s, box.h / s}, color, middle, box);
-    }
+    DrawRadial(ui, shape.inner, stops.data(), count, Color(0, 0, 0, 255));
 }
 
 } // namespace eng

@@ -1,52 +1,43 @@
 #pragma once
-#include <array>
-#include <memory>
-
+#include "platform/math/Color.h"
 #include "platform/math/Rect.h"
-#include "platform/render/Texture.h"
 
 namespace eng {
 
 class RenderDevice;
 class UiRenderer;
-struct Color;
 
-// Rows of whole output pixels, each with one span, that a stack of shapes
-// paints in a single pass instead of once per shape (see UiSkin).
-struct PixelBands {
-    static constexpr int kMax = 48;
-    struct Band {
-        float y0, y1, x0, x1;
-    };
-    std::array<Band, kMax> bands{};
-    int count = 0;
-    const Band* Find(float y0, float y1) const;  // the band holding rows y0..y1, or null
-};
-
-// Generated pictures every user interface uses: a white rounded square for
-// anti-aliased rounded rectangles of any corner radius (drawn 9-sliced and
-// tinted). Made once per render device.
+// Rounded rectangles and their soft shadows for every user interface, drawn as
+// plain-colour triangles: a solid middle and rings whose alpha falls off across
+// the edge, so the edges are smooth without sampling a picture. A picture would
+// cost a software rasteriser several times as much per pixel.
 class UiSkin {
 public:
-    static constexpr int kRoundRadius = 32;   // texture pixels of the rounded corner
+    // Texture pixels the rounded corners were first drawn from: how soft an edge
+    // is grows with the corner, one such pixel stretched as wide as the corner
+    // is large against it (never less than one output pixel).
+    static constexpr float kEdgeRadius = 32.0f;
+    // Translucent copies of a shape, each a little larger, that a soft shadow is
+    // stacked from, and how strong each one is against the shape's alpha.
+    static constexpr int kShadowLayers = 5;
+    static constexpr float kShadowLayerAlpha = 0.11f;
 
     explicit UiSkin(RenderDevice& device);
-    const Texture* round() const { return round_.get(); }
-    // A rounded rectangle (canvas units). The nine pieces meet on whole output
-    // pixels, so no seam shows at any scale. On an accelerated renderer the
-    // pieces leave out their clear corners and the rows of `skip`.
-    void DrawRounded(UiRenderer& ui, const Rect& r, float radius, Color color, const PixelBands* skip = nullptr) const;
+    // A rounded rectangle (canvas units); its straight edges lie on whole output pixels.
+    void DrawRounded(UiRenderer& ui, const Rect& r, float radius, Color color) const;
+    // The soft shadow of such a rectangle with `alpha` (0..1) of full strength:
+    // the stack of kShadowLayers copies, each `spread` / kShadowLayers larger than
+    // the one before and all sunk by 0.3 `spread`, drawn in one pass.
+    void DrawShadow(UiRenderer& ui, const Rect& r, float radius, float spread, float alpha) const;
 
-    // Where a stack of shapes drawn with DrawRounded all paint at full strength:
-    // the rounded rectangle r shrunk by `inset` output pixels and by the reach of
-    // the texture's soft edge. Empty on a renderer that draws pictures whole.
-    PixelBands Inside(const UiRenderer& ui, const Rect& r, float radius, float inset) const;
-    // The bands in one flat colour, from the texture's solid middle (so it joins
-    // the same batch): a stack of translucent layers there is one blend.
-    void DrawBands(UiRenderer& ui, const PixelBands& bands, Color color) const;
-
-private:
-    std::shared_ptr<Texture> round_;
+    // How far outside the straight-sided rectangle `inner` (output pixels) a
+    // point lies, and the alpha (0..1) a ring has there; rings are drawn between
+    // consecutive stops, the first stop's alpha fills everything inside it.
+    struct Stop {
+        float at, alpha;
+    };
+    static constexpr int kMaxStops = 4;
+    void DrawRadial(UiRenderer& ui, const Rect& inner, const Stop* stops, int count, Color color) const;
 };
 
 } // namespace eng

@@ -9,6 +9,7 @@
 #include "platform/render/CanvasScaler.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/ui/UiSkin.h"
 
 using namespace eng;
 
@@ -199,5 +200,51 @@ TEST_F(UiTest, SlicedPiecesMeetWhenDrawnAtHalfScale) {
         const int row = int((x + 200.0f) * 0.1f), y0 = int(105.0f * 0.1f) + 1, y1 = int(410.0f * 0.1f) - 1;
         for (int px = x0; px < x1; ++px) EXPECT_TRUE(Near(img.At(px, y), fg)) << "column " << px;
         for (int py = y0; py < y1; ++py) EXPECT_TRUE(Near(img.At(row, py), fg)) << "row " << py;
+    }
+}
+
+// Rounded shapes at one pixel per canvas unit: circles of odd and even sizes
+// (where a rounded-up radius would pass half the side), pills and small corners
+// keep their middle and edges, cut their corners and cast a shadow that lies lower.
+TEST(UiSkinShapes, MiddleCornersAndShadow) {
+    struct Case {
+        float size, height, radius;
+    };
+    const Case cases[] = {{81, 81, 60}, {82, 82, 41}, {83, 83, 41.6f}, {200, 60, 30}, {120, 80, 6}};
+    RenderDevice device;
+    RenderDeviceConfig cfg;
+    cfg.headless = true;
+    cfg.width = 1280;
+    cfg.height = 720;
+    ASSERT_TRUE(device.Open(cfg));
+    TextRenderer text(device);
+    UiRenderer ui(device, text);
+    UiSkin skin(device);
+    const Color bg{200, 200, 200, 255}, blue{40, 80, 220, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.size)) + "x" + std::to_string(int(c.height)));
+        device.BeginFrame(bg);
+        ui.BeginFrame();
+        const Rect r{300, 300, c.size, c.height};
+        skin.DrawShadow(ui, r, c.radius, 8.0f, 1.0f);
+        skin.DrawRounded(ui, r, c.radius, blue);
+        ui.Flush();
+        std::string error;
+        const auto path = std::filesystem::temp_directory_path() / "crest_render_skin.png";
+        ASSERT_TRUE(device.Screenshot(path, &error)) << error;
+        Image img;
+        ASSERT_TRUE(img.Load(path));
+        const int cx = int(r.x + r.w / 2), cy = int(r.y + r.h / 2);
+        EXPECT_TRUE(Near(img.At(cx, cy), blue));
+        EXPECT_TRUE(Near(img.At(cx, int(r.y) + 1), blue));                 // top edge, inside
+        EXPECT_TRUE(Near(img.At(int(r.x) + 1, cy), blue));                 // left edge, inside
+        EXPECT_FALSE(Near(img.At(int(r.x), int(r.y)), blue, 40));  // the corner is cut
+        // The shadow lies lower than the shape: darker below than above, and gone further out.
+        const Color above = img.At(cx, int(r.y) - 3), below = img.At(cx, int(r.y + r.h) + 3);
+        EXPECT_LT(below.r + 20, above.r);
+        EXPECT_LT(below.r + 20, bg.r);
+        EXPECT_TRUE(Near(img.At(cx, int(r.y + r.h) + 20), bg));
+        EXPECT_TRUE(Near(img.At(cx, int(r.y) - 20), bg));
+        device.EndFrame();
     }
 }
