@@ -32,12 +32,12 @@ constexpr int kMaxSegments = 12;
 // Half the width of the soft edge of a corner of `rad` pixels.
 float EdgeHalf(float rad) { return 0.5f * std::max(1.0f, rad / UiSkin::kEdgeRadius); }
 
-// Points on each quarter circle: enough that the chord strays at most half a
-// pixel from the arc, for the largest ring drawn, which the soft edge hides. A
-// software GL driver pays for every triangle, so no more than that.
-int Segments(float rad) {
-    if (rad <= 1.0f) return 1;
-    const float step = std::acos(std::max(0.0f, 1.0f - 0.5f / rad));
+// Points on each quarter circle: enough that the chord strays at most
+// `tolerance` pixels from the arc, for the largest ring drawn, which the soft
+// edge hides. A software GL driver pays for every triangle, so no more than that.
+int Segments(float rad, float tolerance) {
+    if (rad <= tolerance) return 1;
+    const float step = std::acos(std::max(0.0f, 1.0f - tolerance / rad));
     return std::clamp(int(std::ceil(Mathf::Pi * 0.5f / step)), 1, kMaxSegments);
 }
 
@@ -48,9 +48,10 @@ SDL_Vertex V(float x, float y, Color c, float alpha) {
 
 UiSkin::UiSkin(RenderDevice&) {}
 
-void UiSkin::DrawRadial(UiRenderer& ui, const Rect& inner, const Stop* stops, int count, Color color) const {
+void UiSkin::DrawRadial(UiRenderer& ui, const Rect& inner, const Stop* stops, int count, Color color,
+                        float tolerance) const {
     if (count <= 0 || color.a == 0) return;
-    const int n = Segments(stops[count - 1].at);
+    const int n = Segments(stops[count - 1].at, tolerance);
     // Unit directions of the contour's points, clockwise on screen from the
     // top-left corner; each corner's centre is a corner of `inner`.
     constexpr int kMaxPoints = 4 * (kMaxSegments + 1);
@@ -178,7 +179,8 @@ void UiSkin::DrawShadow(UiRenderer& ui, const Rect& r, float radius, float sprea
         e = std::max(0.0f, e);
         if (count == 0 || e > stops[std::size_t(count - 1)].at + 1e-3f) stops[std::size_t(count++)] = {e, strength(e)};
     }
-    DrawRadial(ui, shape.inner, stops.data(), count, Color(0, 0, 0, 255));
+    // A shadow's edge is soft over several pixels: a coarser curve does.
+    DrawRadial(ui, shape.inner, stops.data(), count, Color(0, 0, 0, 255), 1.0f);
 }
 
 } // namespace eng

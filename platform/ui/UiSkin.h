@@ -32,12 +32,14 @@ public:
 
     // How far outside the straight-sided rectangle `inner` (output pixels) a
     // point lies, and the alpha (0..1) a ring has there; rings are drawn between
-    // consecutive stops, the first stop's alpha fills everything inside it.
+    // consecutive stops, the first stop's alpha fills everything inside it. The
+    // corners' curves stray at most `tolerance` pixels from circles.
     struct Stop {
         float at, alpha;
     };
     static constexpr int kMaxStops = 4;
-    void DrawRadial(UiRenderer& ui, const Rect& inner, const Stop* stops, int count, Color color) const;
+    void DrawRadial(UiRenderer& ui, const Rect& inner, const Stop* stops, int count, Color color,
+                    float tolerance = 0.5f) const;
 };
 
 } // namespace eng
