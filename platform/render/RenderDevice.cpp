@@ -73,6 +73,11 @@ bool RenderDevice::Open(const RenderDeviceConfig& config, std::string* error) {
         // driver that driver's threads and code in memory as well. A choice
         // made in the environment still wins.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        // SDL's GL renderer compiles a dozen shader programs up front, video
+        // formats included, for what the fixed pipeline draws just as well
+        // with the same pixels: colours and pictures modulated and blended.
+        // With a software GL driver those programs hold about 8 MB.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
         // SDL_RENDER_DRIVER=software is honoured whatever the flags ask for.
