@@ -54,19 +54,31 @@ void DrawList::SetHidden(const HiddenRows* rows) {
 
 void DrawList::Add(const Mesh& mesh, const Mat4& model, const Material& material, int layer,
                    const DrawOptions& options) {
+    Add(mesh, {0, std::uint32_t(mesh.vertices.size()), 0, std::uint32_t(mesh.indices.size())}, model, material, layer,
+        options);
+}
+
+void DrawList::Add(const Mesh& mesh, const MeshRange& part, const Mat4& model, const Material& material, int layer,
+                   const DrawOptions& options) {
+    if (std::size_t(part.firstVertex) + part.vertexCount > mesh.vertices.size() ||
+        std::size_t(part.firstIndex) + part.indexCount > mesh.indices.size())
+        return;
+    const std::span<const Vertex> vertices(mesh.vertices.data() + part.firstVertex, part.vertexCount);
+    const std::span<const std::uint32_t> indices(mesh.indices.data() + part.firstIndex, part.indexCount);
     if (!material.MainTextureRepeats()) {
-        Add(mesh.vertices, mesh.indices, model, material.MainTexture(), material.Tint(), material.cullBackFaces,
-            layer, options);
+        Add(vertices, indices, model, material.MainTexture(), material.Tint(), material.cullBackFaces, layer, options,
+            part.firstVertex);
         return;
     }
     DrawOptions repeat = options;
     repeat.repeatOffset = material.MainTextureWrappedOffset();
-    Add(mesh.vertices, mesh.indices, model, material.MainTexture(), material.Tint(), material.cullBackFaces, layer,
-        repeat);
+    Add(vertices, indices, model, material.MainTexture(), material.Tint(), material.cullBackFaces, layer, repeat,
+        part.firstVertex);
 }
 
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& model,
-                   const Texture* texture, Color tint, bool cullBackFaces, int layer, const DrawOptions& options) {
+                   const Texture* texture, Color tint, bool cullBackFaces, int layer, const DrawOptions& options,
+                   std::uint32_t firstVertex) {
     std::size_t triCount = indices.size() / 3;
     if (triCount == 0 || vertices.empty() || tint.a == 0) return;
     auto base = std::uint32_t(positions_.size());
@@ -104,7 +116,9 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const std::uint32
     item.hidden = hiddenNow_;
     auto nv = std::uint32_t(vertices.size());
     for (std::size_t t = 0; t < triCount; ++t) {
-        std::uint32_t a = indices[t * 3], b = indices[t * 3 + 1], c = indices[t * 3 + 2];
+        // Below firstVertex wraps round to a big number: bad as well.
+        std::uint32_t a = indices[t * 3] - firstVertex, b = indices[t * 3 + 1] - firstVertex,
+                      c = indices[t * 3 + 2] - firstVertex;
         if (a >= nv || b >= nv || c >= nv) continue;  // a broken mesh loses only its bad triangles
         triVerts_.insert(triVerts_.end(), {base + a, base + b, base + c});
         ++item.triCount;

@@ -68,9 +68,14 @@ public:
 
     void Add(const Mesh& mesh, const Mat4& model, const Material& material, int layer = 0,
              const DrawOptions& options = {});
-    // Raw form: triangles by index, colours multiplied by tint.
+    // Only a part of the mesh.
+    void Add(const Mesh& mesh, const MeshRange& part, const Mat4& model, const Material& material, int layer = 0,
+             const DrawOptions& options = {});
+    // Raw form: triangles by index, colours multiplied by tint. The indices
+    // count the first of `vertices` as `firstVertex`.
     void Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& model,
-             const Texture* texture, Color tint, bool cullBackFaces, int layer = 0, const DrawOptions& options = {});
+             const Texture* texture, Color tint, bool cullBackFaces, int layer = 0, const DrawOptions& options = {},
+             std::uint32_t firstVertex = 0);
 
     // Prepare and Submit. The camera's viewport is taken as the device's output size.
     void Draw(RenderDevice& device, const CameraView& camera);

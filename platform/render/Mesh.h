@@ -19,6 +19,12 @@ struct Vertex {
 // Triangles in object space. Front faces wind clockwise as seen from outside
 // (left-handed), which is what back-face culling keeps. The builders bake a
 // little shading into the vertex colours, as there is no lighting.
+// Part of a mesh: `vertexCount` vertices from `firstVertex`, and the triangles
+// of `indexCount` indices from `firstIndex`, which use only those vertices.
+struct MeshRange {
+    std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
+
 class Mesh {
 public:
     std::vector<Vertex> vertices;

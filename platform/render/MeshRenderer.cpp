@@ -64,17 +64,25 @@ void MeshRenderer::BuildChunks() {
     chunked_ = true;
     if (mesh_.TriangleCount() <= kChunkAbove) return;
     // Track meshes are built along the track, so neighbouring triangles lie
-    // together: cut the triangle list into runs that stay short in space.
+    // together: cut the triangle list into runs that stay short in space. The
+    // mesh is rewritten run after run, each with its own copy of the vertices
+    // it uses: the same triangles in the same order, and no second copy of a
+    // big mesh kept for drawing.
     constexpr std::size_t kMaxTriangles = 64, kMinTriangles = 8;
     constexpr float kMaxSpan = 8.0f;  // metres along x or y
-    std::vector<std::uint32_t> remap(mesh_.vertices.size(), UINT32_MAX);  // whole mesh -> current chunk
+    std::vector<std::uint32_t> remap(mesh_.vertices.size(), UINT32_MAX);  // whole mesh -> packed
     std::vector<std::uint32_t> used;  // vertices of the whole mesh in the current chunk
+    Mesh packed;
     Chunk chunk;
     auto flush = [&] {
         for (std::uint32_t v : used) remap[v] = UINT32_MAX;
         used.clear();
-        if (!chunk.mesh.Empty()) chunks_.push_back(std::move(chunk));
+        chunk.part.vertexCount = std::uint32_t(packed.vertices.size()) - chunk.part.firstVertex;
+        chunk.part.indexCount = std::uint32_t(packed.indices.size()) - chunk.part.firstIndex;
+        if (chunk.part.indexCount > 0) chunks_.push_back(chunk);
         chunk = Chunk{};
+        chunk.part.firstVertex = std::uint32_t(packed.vertices.size());
+        chunk.part.firstIndex = std::uint32_t(packed.indices.size());
     };
     const std::size_t triangles = mesh_.TriangleCount();
     const auto nv = std::uint32_t(mesh_.vertices.size());
@@ -86,13 +94,13 @@ void MeshRenderer::BuildChunks() {
             tmn = Min(tmn, mesh_.vertices[tri[k]].position);
             tmx = Max(tmx, mesh_.vertices[tri[k]].position);
         }
-        const std::size_t have = chunk.mesh.TriangleCount();
+        const std::size_t have = (packed.indices.size() - chunk.part.firstIndex) / 3;
         if (have > 0) {
             Vec3 nmn = Min(chunk.min, tmn), nmx = Max(chunk.max, tmx);
             bool wide = nmx.x - nmn.x > kMaxSpan || nmx.y - nmn.y > kMaxSpan;
             if (have >= kMaxTriangles || (wide && have >= kMinTriangles)) flush();
         }
-        if (chunk.mesh.Empty()) {
+        if (packed.indices.size() == chunk.part.firstIndex) {
             chunk.min = tmn;
             chunk.max = tmx;
         } else {
@@ -102,14 +110,17 @@ void MeshRenderer::BuildChunks() {
         for (int k = 0; k < 3; ++k) {
             std::uint32_t v = tri[k];
             if (remap[v] == UINT32_MAX) {
-                remap[v] = std::uint32_t(chunk.mesh.vertices.size());
-                chunk.mesh.vertices.push_back(mesh_.vertices[v]);
+                remap[v] = std::uint32_t(packed.vertices.size());
+                packed.vertices.push_back(mesh_.vertices[v]);
                 used.push_back(v);
             }
-            chunk.mesh.indices.push_back(remap[v]);
+            packed.indices.push_back(remap[v]);
         }
     }
     flush();
+    packed.vertices.shrink_to_fit();
+    packed.indices.shrink_to_fit();
+    mesh_ = std::move(packed);
 }
 
 void MeshRenderer::Draw(DrawList& list, const CameraView& camera) {
@@ -130,7 +141,7 @@ void MeshRenderer::Draw(DrawList& list, const CameraView& camera) {
     // their order among themselves.
     if (o.sortAsOne && !o.sortPoint) o.sortPoint = model.MultiplyPoint(vertexCentre_);
     for (const Chunk& c : chunks_)
-        if (camera.BoxMayBeVisible(model, c.min, c.max)) list.Add(c.mesh, model, material, sortingLayer, o);
+        if (camera.BoxMayBeVisible(model, c.min, c.max)) list.Add(mesh_, c.part, model, material, sortingLayer, o);
 }
 
 } // namespace eng

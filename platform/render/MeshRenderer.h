@@ -20,7 +20,8 @@ namespace eng {
 // A material colour with alpha below 255 makes the mesh translucent. A big mesh
 // (a track's road, ground and backdrops) is kept in chunks of neighbouring
 // triangles, each with its bounds, and only the chunks the camera can see are
-// drawn; the triangles and their order are the same as the whole mesh's.
+// drawn; the triangles and their order are the same as the whole mesh's. The
+// mesh is then stored chunk by chunk (a vertex shared by two chunks twice).
 //
 // Code that makes a big mesh (a track's ground and backdrops) may leave the
 // making to the first frame that draws it, with SetMeshMaker: a world that
@@ -57,8 +58,8 @@ public:
 
 private:
     struct Chunk {
-        Mesh mesh;
-        Vec3 min, max;  // bounds in the renderer's space
+        MeshRange part;  // of mesh_, once cut
+        Vec3 min, max;   // bounds in the renderer's space
     };
     void MeasureBounds();
     void BuildChunks();

@@ -54,7 +54,8 @@ TEST_F(MeshChunks, DrawTheSameTrianglesAsTheWholeMeshForLess) {
         eng::CameraView view = cam.View(size);
         eng::DrawOptions opts;
         opts.sortAsOne = c.sortAsOne;
-        whole.Add(r.mesh(), o.transform().localToWorldMatrix(), r.material, r.sortingLayer, opts);
+        // The mesh as it was handed over: once cut, the renderer keeps it chunk by chunk.
+        whole.Add(band, o.transform().localToWorldMatrix(), r.material, r.sortingLayer, opts);
         chunked.Prepare(view);
         whole.Prepare(view);
         EXPECT_TRUE(SameVertices(chunked.PreparedVertices(), whole.PreparedVertices())) << c.what;
@@ -64,6 +65,13 @@ TEST_F(MeshChunks, DrawTheSameTrianglesAsTheWholeMeshForLess) {
             EXPECT_LE(chunked.Stats().trianglesIn, chunked.Stats().trianglesOut * 3 / 2 + 64) << c.what;
         }
     }
+    // What the renderer keeps is still the whole mesh: the same triangles, in place.
+    ASSERT_EQ(r.mesh().TriangleCount(), band.TriangleCount());
+    eng::Vec3 mn, mx, bmn, bmx;
+    r.mesh().Bounds(mn, mx);
+    band.Bounds(bmn, bmx);
+    EXPECT_EQ(mn, bmn);
+    EXPECT_EQ(mx, bmx);
 }
 
 TEST_F(MeshChunks, SmallMeshesStayWholeAndBrokenIndicesAreDropped) {
@@ -81,6 +89,7 @@ TEST_F(MeshChunks, SmallMeshesStayWholeAndBrokenIndicesAreDropped) {
     MakeCamera({200, 30, -400}, {0, 0, 0}, 90.0f);
     render().Collect(*eng::Camera::main(), list, {float(width), float(height)});
     EXPECT_EQ(list.TriangleCount(), triangles);
+    EXPECT_EQ(r.mesh().TriangleCount(), triangles);
 }
 
 } // namespace
