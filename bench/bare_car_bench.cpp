@@ -14,10 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "BenchStart.h"
 #include "app/Game.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -95,15 +95,9 @@ bool Capture(Scene& scene, benchmark::State& state) {
     app::Game game;
     app::Options o;
     o.headless = true;
-    o.profile = std::filesystem::temp_directory_path() / "crest-bench-bare-car";
-    std::filesystem::remove_all(o.profile);
     o.scene = "Forest1";
     o.seed = 1;
-    std::string error;
-    if (!game.Start(o, error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
+    if (!StartFresh(game, o, "crest-bench-bare-car", state)) return false;
     for (int i = 0; i < 3; ++i) game.RunFrame(); // a physics step or two: every collider attached
     eng::World& world = game.world();
     eng::GameObject* ground = world.Find("Ground");
@@ -241,15 +235,9 @@ static void BM_RaceFramesAgainstBareCar(benchmark::State& state) {
     app::Game game;
     app::Options o;
     o.headless = true;
-    o.profile = std::filesystem::temp_directory_path() / "crest-bench-bare-car-race";
-    std::filesystem::remove_all(o.profile);
     o.scene = "Forest1";
     o.seed = 1;
-    std::string error;
-    if (!game.Start(o, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!StartFresh(game, o, "crest-bench-bare-car-race", state)) return;
     game.world().System<game::Autopilot>().SetAuto(true);
     auto bare = std::make_unique<BareCar>(scene);
     using Clock = std::chrono::steady_clock;

@@ -5,23 +5,17 @@
 // mode prints.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 #include "app/Benchmark.h"
+#include "BenchStart.h"
 #include "app/Game.h"
 
 static void BM_RenderedRaceFrameForest1(benchmark::State& state) {
     app::Game game;
     app::Options o;
     o.benchmark = o.scene = "Forest1";
-    o.profile = std::filesystem::temp_directory_path() / "crest-bench-race-frame";
-    std::filesystem::remove_all(o.profile);
     o.seed = 1;
-    std::string error;
-    if (!game.Start(o, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!StartFresh(game, o, "crest-bench-race-frame", state)) return;
     app::Benchmark bench(game);
     app::BenchmarkResult total;
     for (auto _ : state) {

@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
+#include "BenchStart.h"
 #include "app/Game.h"
 #include "core/SaveKeys.h"
 #include "platform/GameObject.h"
@@ -112,14 +112,8 @@ void RunLooks(benchmark::State& state, bool holdAtCrowd) {
     app::Game game;
     app::Options o;
     o.benchmark = o.scene = "Forest1";
-    o.profile = std::filesystem::temp_directory_path() / "crest-bench-rain-crowds";
-    std::filesystem::remove_all(o.profile);
     o.seed = 1;
-    std::string error;
-    if (!game.Start(o, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!StartFresh(game, o, "crest-bench-rain-crowds", state)) return;
     auto& pilot = game.world().System<game::Autopilot>();
     pilot.SetAuto(true);
     double cpuMs = 0.0, wallMs = 0.0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/Automation.h"
+#include "BenchStart.h"
 #include "app/Game.h"
 #include "platform/Log.h"
 #include "vehicle/Autopilot.h"
@@ -15,17 +16,11 @@ namespace {
 // Starts the game headless in a scene on a fresh profile; false (and the
 // benchmark skipped) when it cannot start.
 bool StartIn(app::Game& game, const char* scene, benchmark::State& state) {
-    auto profile = std::filesystem::temp_directory_path() / (std::string("crest-bench-") + scene);
-    std::filesystem::remove_all(profile);
     app::Options o;
     o.headless = true;
-    o.profile = profile;
     o.scene = scene;
     o.seed = 1;
-    std::string error;
-    if (game.Start(o, error)) return true;
-    state.SkipWithError(error.c_str());
-    return false;
+    return StartFresh(game, o, std::string("crest-bench-") + scene, state);
 }
 
 void DriveScene(benchmark::State& state, const char* scene) {
